@@ -7,26 +7,12 @@
 
 #include "records/record_loader.h"
 #include "records/record_source.h"
+#include "records/text_helpers.h"
 
 namespace {
 
 void Check(bool Ok) {
     if (!Ok) __builtin_trap();
-}
-
-bool HasControlByte(const std::string& Text) {
-    for (const char C : Text)
-        if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) return true;
-    return false;
-}
-
-bool StartsWithIgnoringCase(const std::string& Text, const std::string& Lower) {
-    if (Text.size() < Lower.size()) return false;
-    for (size_t i = 0; i < Lower.size(); ++i) {
-        const char C = Text[i] >= 'A' && Text[i] <= 'Z' ? char(Text[i] - 'A' + 'a') : Text[i];
-        if (C != Lower[i]) return false;
-    }
-    return true;
 }
 
 }  // namespace

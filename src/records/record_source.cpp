@@ -13,6 +13,7 @@
 
 #include "records/record_error.h"
 #include "records/record_loader.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -23,19 +24,10 @@ constexpr size_t kMaxAddressInMessage = 1024;
 constexpr size_t kPiece = 64 * 1024;
 
 int HexValue(char C) {
-    if (C >= '0' && C <= '9') return C - '0';
+    if (IsAsciiDigit(C)) return C - '0';
     if (C >= 'a' && C <= 'f') return C - 'a' + 10;
     if (C >= 'A' && C <= 'F') return C - 'A' + 10;
     return -1;
-}
-
-bool EqualsIgnoringCase(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (size_t i = 0; i < A.size(); ++i) {
-        const auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; };
-        if (Lower(A[i]) != Lower(B[i])) return false;
-    }
-    return true;
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -53,14 +45,16 @@ class TFd {
     int Fd;
 };
 
-// One local source being read: the path, how it is named in messages, the limits.
+// One local source being read: the path, how it is named in messages, the
+// limits.
 class TSourceReader {
   public:
     TSourceReader(const std::string& Path, TWaitHook& Hook, const TSourceLimits& Limits)
         : Path(Path), Shown(AddressForMessage(Path)), Hook(Hook), Limits(Limits) {}
 
     bool Read(std::string& Body, std::string& Error) {
-        // Never blocks, also on a FIFO without a writer; a regular file reads as ever.
+        // Never blocks, also on a FIFO without a writer; a regular file reads as
+        // ever.
         int Fd = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (Fd < 0 && errno == ENXIO) Fd = ConnectIfSocket();
         if (Fd < 0) return Fail(Error, "Cannot open " + Shown + ": " + std::strerror(errno));
@@ -85,8 +79,8 @@ class TSourceReader {
         return false;
     }
 
-    // A socket cannot be opened; a stream socket is connected to instead. -1 with errno set
-    // otherwise (ENXIO still when Path is no socket).
+    // A socket cannot be opened; a stream socket is connected to instead. -1 with
+    // errno set otherwise (ENXIO still when Path is no socket).
     int ConnectIfSocket() const {
         struct stat St {};
         if (::stat(Path.c_str(), &St) != 0 || !S_ISSOCK(St.st_mode)) {
@@ -111,12 +105,13 @@ class TSourceReader {
         return Fd;
     }
 
-    // A regular file (or a disk): it never waits, so it is read blocking, to its end.
+    // A regular file (or a disk): it never waits, so it is read blocking, to its
+    // end.
     bool ReadFile(int Fd, size_t SizeHint, std::string& Body, std::string& Error) {
         const int Flags = ::fcntl(Fd, F_GETFL);
         if (Flags >= 0) ::fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
-        // One allocation: the size the file has, and a piece more to see its end (or that it
-        // grew meanwhile); the first read asks for all of it.
+        // One allocation: the size the file has, and a piece more to see its end
+        // (or that it grew meanwhile); the first read asks for all of it.
         std::string Bytes;
         Bytes.reserve(SizeHint + kPiece);
         for (;;) {
@@ -133,9 +128,9 @@ class TSourceReader {
         return true;
     }
 
-    // A FIFO, a socket or a device: waits for data (pumping the hook) before every read, since a
-    // FIFO without a writer reads as ended at once; ends at the end of data, at the size bound,
-    // or after Limits.Silence without a byte.
+    // A FIFO, a socket or a device: waits for data (pumping the hook) before
+    // every read, since a FIFO without a writer reads as ended at once; ends at
+    // the end of data, at the size bound, or after Limits.Silence without a byte.
     bool ReadStream(int Fd, std::string& Body, std::string& Error) {
         using Clock = std::chrono::steady_clock;
         std::string Bytes;
@@ -168,7 +163,8 @@ class TSourceReader {
         }
     }
 
-    // Appends what one read of at most Size bytes gives; its result, errno set when negative.
+    // Appends what one read of at most Size bytes gives; its result, errno set
+    // when negative.
     static ssize_t ReadPiece(int Fd, std::string& Bytes, size_t Size = kPiece) {
         const size_t Old = Bytes.size();
         Bytes.resize(Old + Size);
@@ -197,20 +193,15 @@ TLocalAddress LocalPathOfAddress(std::string_view Address) {
         L.Error = "Empty URL";
         return L;
     }
-    const bool IsFileAddress =
-        Address.size() >= kFileScheme.size() &&
-        EqualsIgnoringCase(Address.substr(0, kFileScheme.size()), kFileScheme);
-    if (!IsFileAddress) {
-        // An address of another kind is never taken for a relative path: "ftp://host/x" and
-        // "javascript:..." would open files of those names.
+    if (!StartsWithIgnoringCase(Address, kFileScheme)) {
+        // An address of another kind is never taken for a relative path:
+        // "ftp://host/x" and "javascript:..." would open files of those names.
         if (const std::string_view Scheme = SchemeOfAddress(Address); !Scheme.empty()) {
-            for (const std::string_view Ours : {"file", "http", "https"}) {
-                if (EqualsIgnoringCase(Scheme, Ours)) return Refuse("no \"//\" after the scheme");
+            if (EqualsIgnoringCase(Scheme, "file") || IsWebScheme(Scheme)) {
+                return Refuse("no \"//\" after the scheme");
             }
-            std::string Lower(Scheme);
-            for (char& C : Lower)
-                if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
-            return Refuse("the scheme \"" + CleanForMessage(Lower) + "\" is not supported");
+            return Refuse("the scheme \"" + CleanForMessage(AsciiLower(std::string(Scheme))) +
+                          "\" is not supported");
         }
         if (Address.find('\0') != std::string_view::npos)
             return Refuse("the address holds a NUL byte");
@@ -242,13 +233,29 @@ TLocalAddress LocalPathOfAddress(std::string_view Address) {
     return L;
 }
 
+std::string PercentEncoded(std::string_view Bytes, bool EscapePercent) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string Out;
+    Out.reserve(Bytes.size());
+    for (const char C : Bytes) {
+        const auto B = static_cast<unsigned char>(C);
+        if (B <= 0x20 || B >= 0x7F || (EscapePercent && B == '%')) {
+            Out += '%';
+            Out += kHex[B >> 4];
+            Out += kHex[B & 0x0F];
+        } else {
+            Out += C;
+        }
+    }
+    return Out;
+}
+
 std::string_view SchemeOfAddress(std::string_view Address) {
-    const auto IsLetter = [](char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); };
-    if (Address.empty() || !IsLetter(Address[0])) return {};
+    if (Address.empty() || !IsAsciiLetter(Address[0])) return {};
     for (size_t i = 1; i < Address.size(); ++i) {
         const char C = Address[i];
         if (C == ':') return Address.substr(0, i);
-        if (!IsLetter(C) && !(C >= '0' && C <= '9') && C != '+' && C != '-' && C != '.') break;
+        if (!IsAsciiLetter(C) && !IsAsciiDigit(C) && C != '+' && C != '-' && C != '.') break;
     }
     return {};
 }
@@ -258,13 +265,13 @@ int32_t FormatOfAddress(std::string_view Address) {
     return FormatForFileName(LocalPathOfAddress(Address).Path);
 }
 
+bool IsWebScheme(std::string_view Scheme) {
+    return EqualsIgnoringCase(Scheme, "http") || EqualsIgnoringCase(Scheme, "https");
+}
+
 bool IsNetworkAddress(std::string_view Address) {
-    const auto SchemeIs = [Address](std::string_view Scheme) {
-        return Address.size() >= Scheme.size() + 3 &&
-               EqualsIgnoringCase(Address.substr(0, Scheme.size()), Scheme) &&
-               Address.substr(Scheme.size(), 3) == "://";
-    };
-    return SchemeIs("http") || SchemeIs("https");
+    const std::string_view Scheme = SchemeOfAddress(Address);
+    return IsWebScheme(Scheme) && Address.substr(Scheme.size()).starts_with("://");
 }
 
 std::string AddressForMessage(std::string_view Address) {

@@ -82,6 +82,20 @@ TEST(RecordSource, AddressesAndTheirLocalPaths) {
     EXPECT_EQ(AddressForMessage(std::string(2000, 'a')), std::string(1024, 'a') + "...");
 }
 
+// What PercentEncoded writes, LocalPathOfAddress reads back byte for byte: a stored address of
+// any file name opens that file.
+TEST(RecordSource, PercentEncodedPathsDecodeToTheirBytes) {
+    const std::string Paths[] = {"/tmp/a b.txt", "/tmp/100%25 sure %", "/tmp/\x01\x7F\xB6\xFF.NGF",
+                                 "/tmp/\xE6\xA3\x8B.sgf"};
+    for (const std::string& Path : Paths) {
+        const std::string Encoded = PercentEncoded(Path, true);
+        EXPECT_EQ(Encoded.find_first_of(" \x01\x7F\xB6\xFF\xE6"), std::string::npos) << Encoded;
+        EXPECT_EQ(LocalPathOfAddress("file://" + Encoded).Path, Path) << Encoded;
+    }
+    // Without EscapePercent a "%" stays as it is: a request target keeps its own escapes.
+    EXPECT_EQ(PercentEncoded("/a b/%41?x=\t"), "/a%20b/%41?x=%09");
+}
+
 TEST(RecordSource, TheFormatFollowsTheDecodedPath) {
     const struct {
         const char* Address;

@@ -3,7 +3,6 @@
 
 #include "control_object.h"
 
-#include <strings.h>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -16,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "com_plumbing.h"
 #include "control/reference_window.h"
 #include "control/xvexo_view.h"
 #include "library_state.h"
@@ -183,21 +183,7 @@ uint32_t DispAddRef(XVDispatch* This) {
 uint32_t DispRelease(XVDispatch* This) {
     return OwnerOf(This)->Release();
 }
-XVHRESULT DispGetTypeInfoCount(XVDispatch*, uint32_t* Count) {
-    if (!Count) return XV_E_POINTER;
-    *Count = 0;
-    return XV_S_OK;
-}
-XVHRESULT DispGetTypeInfo(XVDispatch*, uint32_t, uint32_t, void** Info) {
-    if (Info) *Info = nullptr;
-    return XV_E_NOTIMPL;
-}
-
-struct TMemberName {
-    const char* Name;
-    int32_t Id;
-};
-constexpr TMemberName kMembers[] = {
+constexpr TDispName kMembers[] = {
     {"Visible", XV_DISPID_VISIBLE},
     {"AutoScroll", XV_DISPID_AUTOSCROLL},
     {"AutoSize", XV_DISPID_AUTOSIZE},
@@ -219,24 +205,16 @@ constexpr TMemberName kMembers[] = {
     {"getFile", XV_DISPID_GETFILE},
 };
 
+// getFile's arguments are named fileName and level; the properties have none.
+constexpr TDispName kGetFileArguments[] = {{"fileName", 0}, {"level", 1}};
+std::span<const TDispName> ArgumentsOf(int32_t Member) {
+    if (Member == XV_DISPID_GETFILE) return kGetFileArguments;
+    return {};
+}
+
 XVHRESULT DispGetIDsOfNames(XVDispatch*, const XVGUID*, const char** Names, uint32_t Count,
                             uint32_t, int32_t* Ids) {
-    if (!Names || !Ids) return XV_E_POINTER;
-    XVHRESULT Result = XV_S_OK;
-    for (uint32_t i = 0; i < Count; ++i) {
-        Ids[i] = -1;
-        // The first name is the member; getFile's arguments are named fileName and level.
-        if (i > 0 && Count == 3 && Ids[0] == XV_DISPID_GETFILE && Names[i]) {
-            if (strcasecmp(Names[i], "fileName") == 0) Ids[i] = 0;
-            if (strcasecmp(Names[i], "level") == 0) Ids[i] = 1;
-        } else if (i == 0 && Names[i]) {
-            for (const TMemberName& M : kMembers) {
-                if (strcasecmp(Names[i], M.Name) == 0) Ids[i] = M.Id;
-            }
-        }
-        if (Ids[i] == -1) Result = XV_DISP_E_UNKNOWNNAME;
-    }
-    return Result;
+    return IdsOfNames(kMembers, Names, Count, Ids, ArgumentsOf);
 }
 
 XVHRESULT DispInvoke(XVDispatch* This, int32_t Id, const XVGUID*, uint32_t, uint16_t Flags,
@@ -247,9 +225,9 @@ XVHRESULT DispInvoke(XVDispatch* This, int32_t Id, const XVGUID*, uint32_t, uint
     return C->Invoke(Id, Flags, Params, Result, Excep);
 }
 
-constexpr XVDispatchVtbl kDispatchVtbl = {
-    DispQueryInterface, DispAddRef,        DispRelease, DispGetTypeInfoCount,
-    DispGetTypeInfo,    DispGetIDsOfNames, DispInvoke};
+constexpr XVDispatchVtbl kDispatchVtbl = {DispQueryInterface, DispAddRef, DispRelease,
+                                          NoTypeInfoCount,    NoTypeInfo, DispGetIDsOfNames,
+                                          DispInvoke};
 
 // --- Connection points ----------------------------------------------------------------------
 
@@ -279,15 +257,7 @@ constexpr XVConnectionPointContainerVtbl kContainerVtbl = {CpcQueryInterface, Cp
                                                            CpcEnum, CpcFind};
 
 XVHRESULT CpQueryInterface(XVConnectionPoint* This, const XVGUID* Iid, void** Out) {
-    if (!Out) return XV_E_POINTER;
-    *Out = nullptr;
-    if (!Iid) return XV_E_POINTER;
-    if (!SameGuid(*Iid, IID_IUnknown) && !SameGuid(*Iid, IID_IConnectionPoint)) {
-        return XV_E_NOINTERFACE;
-    }
-    OwnerOf(This)->AddRef();
-    *Out = This;
-    return XV_S_OK;
+    return QueryObject(This, Iid, Out, {&IID_IUnknown, &IID_IConnectionPoint});
 }
 uint32_t CpAddRef(XVConnectionPoint* This) {
     return OwnerOf(This)->AddRef();
@@ -371,9 +341,7 @@ TControl::~TControl() {
 }
 
 XVHRESULT TControl::QueryInterface(const XVGUID* Iid, void** Out) {
-    if (!Out) return XV_E_POINTER;
-    *Out = nullptr;
-    if (!Iid) return XV_E_POINTER;
+    if (const XVHRESULT R = BeginQuery(Iid, Out); R != XV_S_OK) return R;
     if (SameGuid(*Iid, IID_IUnknown) || SameGuid(*Iid, IID_IDispatch) ||
         SameGuid(*Iid, IID_IXVexoView)) {
         *Out = &Dispatch;
