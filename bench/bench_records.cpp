@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/local_source.h"
 #include "records/ngf_parser.h"
 #include "records/record_loader.h"
 #include "records/record_source.h"

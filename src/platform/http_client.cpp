@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/descriptor.h"
 #include "records/record_error.h"
 #include "records/text_helpers.h"
 

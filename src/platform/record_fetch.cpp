@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/local_source.h"
 #include "platform/reg_file_registry.h"
 
 namespace xvexo {

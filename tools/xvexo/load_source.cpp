@@ -1,5 +1,6 @@
 #include "load_source.h"
 
+#include "platform/local_source.h"
 #include "records/record_source.h"
 #ifdef XVEXO_HAVE_HTTP
 #include "platform/record_fetch.h"
