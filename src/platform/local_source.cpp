@@ -19,34 +19,34 @@ constexpr size_t kPiece = 64 * 1024;
 // One local source being read: the path, how it is named in messages, the limits.
 class TSourceReader {
   public:
+    using TResult = TLoadResult<std::string>;
+
     TSourceReader(const std::string& Path, TWaitHook& Hook, const TSourceLimits& Limits)
         : Path(Path), Shown(AddressForMessage(Path)), Hook(Hook), Limits(Limits) {}
 
-    bool Read(std::string& Body, std::string& Error) {
+    TResult Read() {
         // Never blocks, also on a FIFO without a writer; a regular file reads as ever.
         int Fd = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (Fd < 0 && errno == ENXIO) Fd = ConnectIfSocket();
-        if (Fd < 0) return Fail(Error, "Cannot open " + Shown + ": " + std::strerror(errno));
+        if (Fd < 0) return Fail("Cannot open " + Shown + ": " + std::strerror(errno));
         const TFd Owner(Fd);
         struct stat St {};
         if (::fstat(Fd, &St) != 0) {
-            return Fail(Error, "Cannot open " + Shown + ": " + std::strerror(errno));
+            return Fail("Cannot open " + Shown + ": " + std::strerror(errno));
         }
-        if (S_ISDIR(St.st_mode)) return Fail(Error, "Cannot open " + Shown + ": it is a directory");
+        if (S_ISDIR(St.st_mode)) return Fail("Cannot open " + Shown + ": it is a directory");
         if (S_ISREG(St.st_mode) || S_ISBLK(St.st_mode)) {
             if (St.st_size > 0 && static_cast<std::uintmax_t>(St.st_size) > Limits.MaxBytes) {
-                return Fail(Error, "Record too large");
+                return Fail("Record too large");
             }
-            return ReadFile(Fd, static_cast<size_t>(St.st_size), Body, Error);
+            return ReadFile(Fd, static_cast<size_t>(St.st_size));
         }
-        return ReadStream(Fd, Body, Error);
+        return ReadStream(Fd);
     }
 
   private:
-    static bool Fail(std::string& Error, std::string Message) {
-        Error = std::move(Message);
-        return false;
-    }
+    static TResult Fail(std::string Message) { return TResult::Failure(std::move(Message)); }
+    static TResult Cancelled() { return TResult::Failure("Cancelled", TLoadStatus::Cancelled); }
 
     // A socket cannot be opened; a stream socket is connected to instead. -1 with errno set
     // otherwise (ENXIO still when Path is no socket).
@@ -60,7 +60,7 @@ class TSourceReader {
     }
 
     // A regular file (or a disk): it never waits, so it is read blocking, to its end.
-    bool ReadFile(int Fd, size_t SizeHint, std::string& Body, std::string& Error) {
+    TResult ReadFile(int Fd, size_t SizeHint) {
         const int Flags = ::fcntl(Fd, F_GETFL);
         if (Flags >= 0) ::fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
         // One allocation: the size the file has, and a piece more to see its end (or that it
@@ -73,27 +73,26 @@ class TSourceReader {
             if (N == 0) break;
             if (N < 0) {
                 if (errno == EINTR) continue;
-                return Fail(Error, "Cannot read " + Shown + ": " + std::strerror(errno));
+                return Fail("Cannot read " + Shown + ": " + std::strerror(errno));
             }
-            if (Bytes.size() > Limits.MaxBytes) return Fail(Error, "Record too large");
+            if (Bytes.size() > Limits.MaxBytes) return Fail("Record too large");
         }
-        Body = std::move(Bytes);
-        return true;
+        return TResult::Success(std::move(Bytes));
     }
 
     // A FIFO, a socket or a device: waits for data (pumping the hook) before every read, since a
     // FIFO without a writer reads as ended at once; ends at the end of data, at the size bound,
     // or after Limits.Silence without a byte.
-    bool ReadStream(int Fd, std::string& Body, std::string& Error) {
+    TResult ReadStream(int Fd) {
         using Clock = std::chrono::steady_clock;
         std::string Bytes;
         auto Deadline = Clock::now() + Limits.Silence;
         for (;;) {
             switch (WaitForFd(Fd, false, Deadline, Hook)) {
                 case TWaitResult::TimedOut:
-                    return Fail(Error, "Timed out");
+                    return Fail("Timed out");
                 case TWaitResult::Cancelled:
-                    return Fail(Error, "Cancelled");
+                    return Cancelled();
                 case TWaitResult::Ready:
                     break;
             }
@@ -101,17 +100,16 @@ class TSourceReader {
             for (;;) {
                 const ssize_t N = ReadPiece(Fd, Bytes);
                 if (N == 0) {
-                    Body = std::move(Bytes);
-                    return true;
+                    return TResult::Success(std::move(Bytes));
                 }
                 if (N < 0) {
                     if (errno == EINTR) continue;
                     if (errno == EAGAIN || errno == EWOULDBLOCK) break;
-                    return Fail(Error, "Cannot read " + Shown + ": " + std::strerror(errno));
+                    return Fail("Cannot read " + Shown + ": " + std::strerror(errno));
                 }
-                if (Bytes.size() > Limits.MaxBytes) return Fail(Error, "Record too large");
+                if (Bytes.size() > Limits.MaxBytes) return Fail("Record too large");
                 Deadline = Clock::now() + Limits.Silence;
-                if (!Hook.PumpIfDue()) return Fail(Error, "Cancelled");
+                if (!Hook.PumpIfDue()) return Cancelled();
             }
         }
     }
@@ -135,23 +133,20 @@ class TSourceReader {
 
 }  // namespace
 
-bool ReadRecordSource(const std::string& Address, std::string& Body, std::string& Error,
-                      TWaitHook& Hook, const TSourceLimits& Limits) {
+TLoadResult<std::string> ReadRecordSource(const std::string& Address, TWaitHook& Hook,
+                                          const TSourceLimits& Limits) {
     if (IsNetworkAddress(Address)) {
-        Error = "Network addresses are not supported in this build";
-        return false;
+        return TLoadResult<std::string>::Failure(
+            "Network addresses are not supported in this build");
     }
-    const TLocalAddress Local = LocalPathOfAddress(Address);
-    if (!Local.Error.empty()) {
-        Error = Local.Error;
-        return false;
-    }
-    return TSourceReader(Local.Path, Hook, Limits).Read(Body, Error);
+    const TLoadResult<std::string> Local = LocalPathOfAddress(Address);
+    if (!Local.Ok()) return Local;
+    return TSourceReader(Local.Value, Hook, Limits).Read();
 }
 
-bool ReadRecordSource(const std::string& Address, std::string& Body, std::string& Error) {
+TLoadResult<std::string> ReadRecordSource(const std::string& Address) {
     TNoWaitHook Hook;
-    return ReadRecordSource(Address, Body, Error, Hook);
+    return ReadRecordSource(Address, Hook);
 }
 
 }  // namespace xvexo

@@ -7,21 +7,22 @@
 
 #include <string>
 
+#include "records/load_result.h"
 #include "records/record_source.h"
 #include "records/wait_hook.h"
 
 namespace xvexo {
 
-// Reads the record at Address into Body (left unchanged on failure). A regular file is read up to
-// Limits.MaxBytes. A FIFO, a socket or a character device is opened without blocking and read as
-// a download is: Hook is pumped while it waits, and the read fails when no byte arrives for
-// Limits.Silence. False with Error set on failure: the errors of LocalPathOfAddress, "Network
-// addresses are not supported in this build" for http(s), "Cannot open PATH: it is a directory",
-// "Cannot open PATH: REASON", "Cannot read PATH: REASON", "Record too large", "Timed out",
-// "Cancelled" (Hook asked to give up).
-bool ReadRecordSource(const std::string& Address, std::string& Body, std::string& Error,
-                      TWaitHook& Hook, const TSourceLimits& Limits = {});
+// Reads the bytes of the record at Address. A regular file is read up to Limits.MaxBytes. A FIFO,
+// a socket or a character device is opened without blocking and read as a download is: Hook is
+// pumped while it waits, and the read fails when no byte arrives for Limits.Silence. The
+// failures: the errors of LocalPathOfAddress, "Network addresses are not supported in this
+// build" for http(s), "Cannot open PATH: it is a directory", "Cannot open PATH: REASON", "Cannot
+// read PATH: REASON", "Record too large", "Timed out"; Cancelled, "Cancelled", when Hook asked
+// to give up.
+TLoadResult<std::string> ReadRecordSource(const std::string& Address, TWaitHook& Hook,
+                                          const TSourceLimits& Limits = {});
 // The same, for a program without an event loop (TNoWaitHook) and with the default limits.
-bool ReadRecordSource(const std::string& Address, std::string& Body, std::string& Error);
+TLoadResult<std::string> ReadRecordSource(const std::string& Address);
 
 }  // namespace xvexo

@@ -20,16 +20,13 @@ int HexValue(char C) {
 
 }  // namespace
 
-TLocalAddress LocalPathOfAddress(std::string_view Address) {
-    TLocalAddress L;
-    const auto Refuse = [&L, Address](std::string_view Why) {
-        L.Error = "Cannot open " + AddressForMessage(Address) + ": " + std::string(Why);
-        return L;
+TLoadResult<std::string> LocalPathOfAddress(std::string_view Address) {
+    using TResult = TLoadResult<std::string>;
+    const auto Refuse = [Address](std::string_view Why) {
+        return TResult::Failure("Cannot open " + AddressForMessage(Address) + ": " +
+                                std::string(Why));
     };
-    if (Address.empty()) {
-        L.Error = "Empty URL";
-        return L;
-    }
+    if (Address.empty()) return TResult::Failure("Empty URL");
     if (!StartsWithIgnoringCase(Address, kFileScheme)) {
         // An address of another kind is never taken for a relative path: "ftp://host/x" and
         // "javascript:..." would open files of those names.
@@ -42,17 +39,13 @@ TLocalAddress LocalPathOfAddress(std::string_view Address) {
         }
         if (Address.find('\0') != std::string_view::npos)
             return Refuse("the address holds a NUL byte");
-        L.Path = Address;
-        return L;
+        return TResult::Success(std::string(Address));
     }
     const std::string_view Rest = Address.substr(kFileScheme.size());
     const size_t Slash = Rest.find('/');
     const std::string_view Host = Rest.substr(0, Slash);
     if (!Host.empty() && !EqualsIgnoringCase(Host, "localhost")) return Refuse("not a local file");
-    if (Slash == std::string_view::npos) {
-        L.Error = "Empty URL";
-        return L;
-    }
+    if (Slash == std::string_view::npos) return TResult::Failure("Empty URL");
     const std::string_view Encoded = Rest.substr(Slash);
     std::string Path;
     Path.reserve(Encoded.size());
@@ -66,8 +59,7 @@ TLocalAddress LocalPathOfAddress(std::string_view Address) {
         }
     }
     if (Path.find('\0') != std::string::npos) return Refuse("the address holds a NUL byte");
-    L.Path = std::move(Path);
-    return L;
+    return TResult::Success(std::move(Path));
 }
 
 std::string PercentEncoded(std::string_view Bytes, bool EscapePercent) {
@@ -99,7 +91,7 @@ std::string_view SchemeOfAddress(std::string_view Address) {
 
 int32_t FormatOfAddress(std::string_view Address) {
     if (IsNetworkAddress(Address)) return FormatForAddress(Address);
-    return FormatForFileName(LocalPathOfAddress(Address).Path);
+    return FormatForFileName(LocalPathOfAddress(Address).Value);
 }
 
 bool IsWebScheme(std::string_view Scheme) {

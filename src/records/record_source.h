@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/load_result.h"
+
 namespace xvexo {
 
 // The bound of a record read from anywhere: no record is this large, and memory stays safe.
@@ -24,24 +26,18 @@ struct TSourceLimits {
     std::uintmax_t MaxBytes = kMaxRecordBytes;
 };
 
-// What an address names on this machine.
-struct TLocalAddress {
-    std::string Path;   // the local path, as bytes
-    std::string Error;  // why the address names no local file; empty when Path holds
-};
-
 // The scheme Address begins with: a letter, then letters, digits, "+", "-" or ".", up to the
 // first ":" ("ftp" of "ftp://host/x", "javascript" of "javascript:..."); empty when it has none.
 std::string_view SchemeOfAddress(std::string_view Address);
 
-// The local path of Address. A file:// address has an empty host or "localhost" (in any case),
-// then its path, with %XX decoded to the byte XX. An address that begins with another scheme is
-// no path (a local file of such a name opens as "./NAME"). Anything else is a path as it stands.
+// The local path of Address (as bytes). A file:// address has an empty host or "localhost" (in any
+// case), then its path, with %XX decoded to the byte XX. An address that begins with another scheme
+// is no path (a local file of such a name opens as "./NAME"). Anything else is a path as it stands.
 // Errors: "Empty URL" (no address, or file:// without a path), "Cannot open ADDRESS: not a local
 // file" (another host), "Cannot open ADDRESS: the address holds a NUL byte", "Cannot open
 // ADDRESS: the scheme "SCHEME" is not supported" (SCHEME in lower case), "Cannot open ADDRESS:
 // no "//" after the scheme" (file:, http: or https: without it).
-TLocalAddress LocalPathOfAddress(std::string_view Address);
+TLoadResult<std::string> LocalPathOfAddress(std::string_view Address);
 
 // Bytes with every blank, control byte and byte past ASCII as %XX (upper-case hexadecimal
 // digits), and "%" itself too when EscapePercent: a path or a target that stays one line of

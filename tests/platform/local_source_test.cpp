@@ -36,9 +36,9 @@ TEST(LocalSource, ReadsFilesByTheirBytesOrFailsWithAClearText) {
     const std::string File = (Dir / Name).string();
     for (const std::string& Address :
          {File, "file://" + Dir.Path.string() + "/%B6%D4%BE%D6%FF.txt"}) {
-        std::string Body, Error;
-        ASSERT_TRUE(ReadRecordSource(Address, Body, Error)) << Error;
-        EXPECT_EQ(Body, Bytes);
+        const TLoadResult<std::string> Read = ReadRecordSource(Address);
+        ASSERT_TRUE(Read.Ok()) << Read.Error;
+        EXPECT_EQ(Read.Value, Bytes);
     }
 
     const std::string Dir8 = Dir.Path.string();
@@ -56,20 +56,19 @@ TEST(LocalSource, ReadsFilesByTheirBytesOrFailsWithAClearText) {
         {"file://elsewhere" + File, "Cannot open file://elsewhere" + File + ": not a local file"},
     };
     for (const auto& F : Failures) {
-        std::string Body = "unchanged", Error;
-        EXPECT_FALSE(ReadRecordSource(F.Address, Body, Error)) << F.Address;
-        EXPECT_EQ(Error, F.Error);
-        EXPECT_EQ(Body, "unchanged");
+        const TLoadResult<std::string> Read = ReadRecordSource(F.Address);
+        EXPECT_EQ(Read.Status, TLoadStatus::Failed) << F.Address;
+        EXPECT_EQ(Read.Error, F.Error);
+        EXPECT_EQ(Read.Value, "");
     }
 
     // The size bound holds for a regular file too.
     WriteBytes(Dir / "big.txt", std::string(1001, 'x'));
     TNoWaitHook Hook;
-    std::string Body, Error;
-    EXPECT_FALSE(ReadRecordSource((Dir / "big.txt").string(), Body, Error, Hook, {1s, 1000}));
-    EXPECT_EQ(Error, "Record too large");
+    EXPECT_EQ(ReadRecordSource((Dir / "big.txt").string(), Hook, {1s, 1000}).Error,
+              "Record too large");
     WriteBytes(Dir / "big.txt", std::string(1000, 'x'));
-    EXPECT_TRUE(ReadRecordSource((Dir / "big.txt").string(), Body, Error, Hook, {1s, 1000}));
+    EXPECT_TRUE(ReadRecordSource((Dir / "big.txt").string(), Hook, {1s, 1000}).Ok());
 }
 
 // A hook that counts its pumps and asks the read to give up after CancelAfter of them.
@@ -89,23 +88,21 @@ class PipesAndDevices : public ::testing::Test {
     // Reads Address with Limits through Hook; the time it took.
     std::chrono::milliseconds Read(const std::string& Address, const TSourceLimits& Limits) {
         const auto Start = Clock::now();
-        Ok = ReadRecordSource(Address, Body, Error, Hook, Limits);
+        Result = ReadRecordSource(Address, Hook, Limits);
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - Start);
     }
 
     TTempFolder Dir;
     const std::string Fifo = (Dir / "pipe.NGF").string();
     TCountingHook Hook;
-    bool Ok = false;
-    std::string Body = "unchanged";
-    std::string Error;
+    TLoadResult<std::string> Result;
 };
 
 TEST_F(PipesAndDevices, AFifoWithoutAWriterTimesOutAndTheHostKeepsRunning) {
     const auto Took = Read(Fifo, {300ms, kMaxRecordBytes});
-    EXPECT_FALSE(Ok);
-    EXPECT_EQ(Error, "Timed out");
-    EXPECT_EQ(Body, "unchanged");
+    EXPECT_FALSE(Result.Ok());
+    EXPECT_EQ(Result.Error, "Timed out");
+    EXPECT_EQ(Result.Value, "");
     EXPECT_GE(Took, 300ms);
     EXPECT_LT(Took, 3s);
     EXPECT_GE(Hook.Pumps, 10);  // about every 10 ms while it waited
@@ -114,8 +111,8 @@ TEST_F(PipesAndDevices, AFifoWithoutAWriterTimesOutAndTheHostKeepsRunning) {
 TEST_F(PipesAndDevices, AFifoWithAWriterIsReadToItsEnd) {
     const auto Writer = WriteToFifo(Fifo, {"first ", "second ", "third"}, 100ms);
     Read(Fifo, {1s, kMaxRecordBytes});
-    EXPECT_TRUE(Ok) << Error;
-    EXPECT_EQ(Body, "first second third");
+    EXPECT_TRUE(Result.Ok()) << Result.Error;
+    EXPECT_EQ(Result.Value, "first second third");
 }
 
 TEST_F(PipesAndDevices, SilenceCountsFromTheLastByte) {
@@ -123,41 +120,41 @@ TEST_F(PipesAndDevices, SilenceCountsFromTheLastByte) {
     {
         const auto Writer = WriteToFifo(Fifo, {"a", "b", "c", "d"}, 150ms);
         const auto Took = Read(Fifo, {400ms, kMaxRecordBytes});
-        EXPECT_TRUE(Ok) << Error;
-        EXPECT_EQ(Body, "abcd");
+        EXPECT_TRUE(Result.Ok()) << Result.Error;
+        EXPECT_EQ(Result.Value, "abcd");
         EXPECT_GE(Took, 400ms);
     }
     // A gap longer than the limit ends it.
     {
         const auto Writer = WriteToFifo(Fifo, {"a", "b"}, 700ms);
         Read(Fifo, {300ms, kMaxRecordBytes});
-        EXPECT_FALSE(Ok);
-        EXPECT_EQ(Error, "Timed out");
+        EXPECT_FALSE(Result.Ok());
+        EXPECT_EQ(Result.Error, "Timed out");
     }
 }
 
 TEST_F(PipesAndDevices, TheSizeBoundHoldsForPipesAndDevices) {
     Read("/dev/zero", {1s, 100'000});
-    EXPECT_FALSE(Ok);
-    EXPECT_EQ(Error, "Record too large");
+    EXPECT_FALSE(Result.Ok());
+    EXPECT_EQ(Result.Error, "Record too large");
 
     const auto Writer =
         WriteToFifo(Fifo, {std::string(60'000, 'x'), std::string(40'001, 'y')}, 0ms);
     Read(Fifo, {1s, 100'000});
-    EXPECT_FALSE(Ok);
-    EXPECT_EQ(Error, "Record too large");
-    EXPECT_EQ(Body, "unchanged");
+    EXPECT_FALSE(Result.Ok());
+    EXPECT_EQ(Result.Error, "Record too large");
+    EXPECT_EQ(Result.Value, "");
 
     Read("/dev/null", {1s, 100'000});
-    EXPECT_TRUE(Ok) << Error;
-    EXPECT_EQ(Body, "");
+    EXPECT_TRUE(Result.Ok()) << Result.Error;
+    EXPECT_EQ(Result.Value, "");
 }
 
 TEST_F(PipesAndDevices, TheHostMayCancelTheWait) {
     Hook.CancelAfter = 3;
     const auto Took = Read("file://" + Fifo, {10s, kMaxRecordBytes});
-    EXPECT_FALSE(Ok);
-    EXPECT_EQ(Error, "Cancelled");
+    EXPECT_EQ(Result.Status, TLoadStatus::Cancelled);
+    EXPECT_EQ(Result.Error, "Cancelled");
     EXPECT_LT(Took, 2s);
 }
 
@@ -181,8 +178,8 @@ TEST_F(PipesAndDevices, ALocalSocketIsReadLikeAPipe) {
     Read(Path, {2s, kMaxRecordBytes});
     Serve.join();
     ::close(Server);
-    EXPECT_TRUE(Ok) << Error;
-    EXPECT_EQ(Body, "(;EV[socket])");
+    EXPECT_TRUE(Result.Ok()) << Result.Error;
+    EXPECT_EQ(Result.Value, "(;EV[socket])");
 }
 
 }  // namespace

@@ -61,9 +61,10 @@ TEST(RecordSource, AddressesAndTheirLocalPaths) {
         {"2024:final.sgf", "2024:final.sgf", ""},
     };
     for (const auto& C : Cases) {
-        const TLocalAddress L = LocalPathOfAddress(C.Address);
-        EXPECT_EQ(L.Path, C.Path) << C.Address;
+        const TLoadResult<std::string> L = LocalPathOfAddress(C.Address);
+        EXPECT_EQ(L.Value, C.Path) << C.Address;
         EXPECT_EQ(L.Error, C.Error) << C.Address;
+        EXPECT_EQ(L.Ok(), C.Error.empty()) << C.Address;
     }
     EXPECT_EQ(AddressForMessage(std::string(2000, 'a')), std::string(1024, 'a') + "...");
 }
@@ -76,7 +77,7 @@ TEST(RecordSource, PercentEncodedPathsDecodeToTheirBytes) {
     for (const std::string& Path : Paths) {
         const std::string Encoded = PercentEncoded(Path, true);
         EXPECT_EQ(Encoded.find_first_of(" \x01\x7F\xB6\xFF\xE6"), std::string::npos) << Encoded;
-        EXPECT_EQ(LocalPathOfAddress("file://" + Encoded).Path, Path) << Encoded;
+        EXPECT_EQ(LocalPathOfAddress("file://" + Encoded).Value, Path) << Encoded;
     }
     // Without EscapePercent a "%" stays as it is: a request target keeps its own escapes.
     EXPECT_EQ(PercentEncoded("/a b/%41?x=\t"), "/a%20b/%41?x=%09");

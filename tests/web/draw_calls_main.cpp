@@ -74,7 +74,7 @@ void Draw(const TScene& Scene) {
     // record's own lines.
     const auto Box = [&Scene](int Lines) { return Lines * Scene.Cell + 5 + 20; };
     View.Resize(Box(19), Box(19));
-    const std::string Error = View.Load(Scene.Text, Scene.Address);
+    const std::string Error = View.Load(Scene.Text, Scene.Address).Error;
     View.Resize(Box(View.Lines()), Box(View.Lines()));
     if (Scene.Numbers) View.ShowNumbers(true);
     View.Redraw();

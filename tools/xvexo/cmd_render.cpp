@@ -110,7 +110,7 @@ int RunRender(const TArgs& Args) {
         if (Reference) {
             TQImageCanvas Window(1, 1, kReferencePanelColour);
             std::string Error;
-            if (!S.Result.Shown ||
+            if (!S.Result.Ok() ||
                 !DrawReference(*S.Record, *Reference, CellOption, Store, Window, Error)) {
                 PrintError(Error.empty() ? "The record holds no game to show" : Error);
                 return kExitFailed;
@@ -121,7 +121,7 @@ int RunRender(const TArgs& Args) {
         const auto Edge = Store.Load("bedge");
         TQImageCanvas Canvas(1, 1, kPanelColour);
         TKelGoPB Painter(Canvas, *Base, *Edge);
-        if (S.Result.Shown) Painter.SetLines(S.Record->BoardSize);
+        if (S.Result.Ok()) Painter.SetLines(S.Record->BoardSize);
         LoadImageSet(Painter, Store, Painter.Lines() * Cell);
 
         // The viewer's board: every point event reaches the painter while the record is applied.
@@ -132,7 +132,7 @@ int RunRender(const TArgs& Args) {
         };
         Board->OnPutStone = ToPainter;
         Board->OnRedrawPoint = ToPainter;
-        if (S.Result.Shown) {
+        if (S.Result.Ok()) {
             DrawRecordReplay(*S.Record, *Board, Painter);
             // Where the viewer opens the record (the start of a standard SGF record), or --to.
             if (To) {
@@ -144,7 +144,7 @@ int RunRender(const TArgs& Args) {
         if (Numbers) ShowMoveNumbers(*Board, Painter);
         // The record's marks of the position shown, as the viewer draws them.
         TNumberGrid Marks{};
-        if (S.Result.Shown && MarksOfMove(*S.Record, Board->MoveIndex(), Marks)) {
+        if (S.Result.Ok() && MarksOfMove(*S.Record, Board->MoveIndex(), Marks)) {
             Painter.LoadMarks(Marks);
         }
 

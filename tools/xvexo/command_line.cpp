@@ -65,7 +65,7 @@ bool WriteOutput(std::string_view Bytes, std::string& Reason) {
     return false;
 }
 
-int FinishWithJson(const std::string& Json, const TLoadResult& Result) {
+int FinishWithJson(const std::string& Json, const TLoadResult<TTextEncoding>& Result) {
     std::string Reason;
     const bool Written = WriteOutput(Json, Reason);
     if (Result.Failed()) PrintError(Result.Error);

@@ -52,10 +52,13 @@ class TPageBoard {
     TPageBoard(int CanvasId, TWebPictureSet& Pictures)
         : Page(CanvasId), Canvas(Page, kPanelColour), View(Canvas, Pictures) {}
 
+    // The message of a failed load ("" otherwise); lastLoadShown then tells a record shown from
+    // a text that holds none.
     std::string Load(std::string Bytes, std::string Address) {
-        std::string Error = View.Load(std::move(Bytes), Address);
+        const TLoadResult<> Loaded = View.Load(std::move(Bytes), Address);
         Canvas.Flush();
-        return Error;
+        Shown = Loaded.Ok();
+        return Loaded.Error;
     }
     void Resize(int Width, int Height) {
         View.Resize(Width, Height);
@@ -70,7 +73,7 @@ class TPageBoard {
         Canvas.Flush();
     }
     void SetFlushEach(bool On) { Canvas.SetFlushEach(On); }
-    bool LastLoadShown() const { return View.LastLoadShown(); }
+    bool LastLoadShown() const { return Shown; }
     int BoardLeft() const { return View.BoardLeft(); }
     int BoardTop() const { return View.BoardTop(); }
     int Lines() const { return View.Lines(); }
@@ -80,6 +83,7 @@ class TPageBoard {
     TPageCanvas Page;
     TWebCanvas Canvas;
     TBoardView View;
+    bool Shown = false;
 };
 
 }  // namespace

@@ -31,17 +31,18 @@ TBoardView::TBoardView(TPaintBox& Box, TImageSource& Pictures)
     Board.OnRedrawPoint = ToPainter;
 }
 
-std::string TBoardView::Load(std::string Text, std::string_view Address) {
+TLoadResult<> TBoardView::Load(std::string Text, std::string_view Address) {
     // The new record is parsed aside: one that is not shown leaves the game on the screen.
     TGameRecord Fresh;
-    const TLoadResult Result = LoadRecordText(Fresh, std::move(Text), FormatOfAddress(Address));
-    Shown = Result.Shown;
-    if (Result.Failed()) return DecodeText(Result.Error, Result.Encoding);
-    if (!Result.Shown) return {};
-    Record = std::move(Fresh);
-    Encoding = Result.Encoding;
-    ApplyRecord();
-    return {};
+    const TLoadResult<TTextEncoding> Result =
+        LoadRecordText(Fresh, std::move(Text), FormatOfAddress(Address));
+    if (Result.Failed()) return TLoadResult<>::Failure(DecodeText(Result.Error, Result.Value));
+    if (Result.Ok()) {
+        Record = std::move(Fresh);
+        Encoding = Result.Value;
+        ApplyRecord();
+    }
+    return TLoadResult<>::From(Result);
 }
 
 void TBoardView::ApplyRecord() {

@@ -14,6 +14,7 @@
 #include "display/go_painter.h"
 #include "records/display_text.h"
 #include "records/game_record.h"
+#include "records/load_result.h"
 #include "rules/go_board.h"
 
 namespace xvexo::web {
@@ -25,11 +26,10 @@ class TBoardView {
     TBoardView(TPaintBox& Box, TImageSource& Pictures);
 
     // Reads Text, the bytes fetched from Address, in the format the address chooses, as the
-    // desktop's getFile does. On success the record is replayed to its last move and drawn;
-    // a failed load keeps the game shown and returns the desktop's message (UTF-8); a text
-    // that holds no game to show returns "" and keeps it too (LastLoadShown() is false then).
-    std::string Load(std::string Text, std::string_view Address);
-    bool LastLoadShown() const { return Shown; }
+    // desktop's getFile does. Done: the record is replayed to its last move and drawn; Failed,
+    // with the desktop's message (UTF-8), and NoGame, for a text that holds no game to show,
+    // keep the game shown.
+    TLoadResult<> Load(std::string Text, std::string_view Address);
     // The element's box in pixels: the board takes the cell size the desktop's panel of that
     // size would, and is repainted when its size changes.
     void Resize(int Width, int Height);
@@ -60,7 +60,6 @@ class TBoardView {
     TGameRecord Record;
     TTextEncoding Encoding = TTextEncoding::Utf8;
     bool NumbersShown = false;
-    bool Shown = false;
     bool Replaying = false;
     int BoxWidth = 0;
     int BoxHeight = 0;

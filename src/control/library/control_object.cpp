@@ -136,8 +136,6 @@ class TControl {
     XVHRESULT Unadvise(uint32_t Cookie);
     XVHRESULT ProcessEvents(int32_t Milliseconds);
     XVHRESULT SendChar(int32_t Char, int32_t* Delivered);
-    // getFile: the text of a failure, empty on success.
-    std::string GetFile(const std::string& Address);
 
     TFace<XVDispatchVtbl> Dispatch;
     TFace<XVConnectionPointContainerVtbl> Container;
@@ -431,12 +429,6 @@ XVHRESULT TControl::SendChar(int32_t Char, int32_t* Delivered) {
     return XV_S_OK;
 }
 
-std::string TControl::GetFile(const std::string& Address) {
-    QString Error;
-    if (Form->LoadAddress(Address, &Error)) return {};
-    return Error.isEmpty() ? std::string("getFile failed") : Error.toStdString();
-}
-
 // The cursor constants of the Cursor property and the shapes they stand for.
 struct TCursorShape {
     int16_t Value;
@@ -610,11 +602,12 @@ XVHRESULT TControl::Invoke(int32_t Id, uint16_t Flags, XVDispParams* Params, XVV
             if (Args != 2) return XV_DISP_E_BADPARAMCOUNT;
             if (Params->cNamedArgs != 0) return XV_DISP_E_BADPARAMCOUNT;
             // The arguments come last first: rgvarg[1] is fileName; level is accepted unread.
-            const std::string Address = ToText(Params->rgvarg[1]);
-            const std::string Failure = GetFile(Address);
+            // A text that holds no game is no failure: the game shown stays.
+            const TLoadResult<> Loaded = Form->LoadAddress(ToText(Params->rgvarg[1]));
             SetEmpty(Result);
-            if (Failure.empty()) return XV_S_OK;
-            throw TDispError{XV_DISP_E_EXCEPTION, Failure};
+            if (!Loaded.Failed()) return XV_S_OK;
+            throw TDispError{XV_DISP_E_EXCEPTION,
+                             Loaded.Error.empty() ? std::string("getFile failed") : Loaded.Error};
         }
         if (Flags & (XV_DISPATCH_PROPERTYPUT | XV_DISPATCH_PROPERTYPUTREF)) {
             if (Args != 1) return XV_DISP_E_BADPARAMCOUNT;
@@ -745,12 +738,19 @@ QSize TWidgetFace::LeastSize() {
 
 IXVexoViewWidget::TOpenResult TWidgetFace::Open(const std::string& Address, QString* Error) {
     const TControl::TCallOutGuard Guard(Control, TControl::TCallOutGuard::HostCall);
-    TXVexoView& F = *Control.Form;
-    const QPointer<TXVexoView> Alive(&F);
-    const bool Loaded = F.LoadAddress(Address, Error);
-    if (!Alive) return Cancelled;
-    if (!Loaded) return F.lastLoadCancelled() ? Cancelled : Failed;
-    return F.lastLoadShown() ? Opened : NoRecord;
+    const TLoadResult<> Loaded = Control.Form->LoadAddress(Address);
+    if (Error) *Error = QString::fromStdString(Loaded.Error);
+    switch (Loaded.Status) {
+        case TLoadStatus::Done:
+            return Opened;
+        case TLoadStatus::NoGame:
+            return NoRecord;
+        case TLoadStatus::Cancelled:
+            return Cancelled;
+        case TLoadStatus::Failed:
+            break;
+    }
+    return Failed;
 }
 
 void TWidgetFace::CancelLoad() {
