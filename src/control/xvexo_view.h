@@ -116,21 +116,14 @@ class TXVexoView : public QWidget, private TPlayTimer, private TClickPlayer {
 
     // The form's logic and state.
     const TXVexoViewModel& model() const { return *Model; }
-    // State read by hosts and tests (the model's).
+    // State read by hosts and tests (the model's; what a host's title shows: model().titleData).
     const TGoBoard& board() const { return Model->board(); }
     const TKelGoPB& painter() const { return Model->painter(); }
     const TGameRecord& record() const { return Model->record(); }
     const TGameInfo& gameInfo() const { return Model->gameInfo(); }
     uint8_t viewMode() const { return Model->viewMode(); }
-    // Whether a record has been shown since the form was made.
-    bool recordShown() const { return Model->recordShown(); }
     // Whether the move the board shows is a pass; Colour (when given) gets who passed.
     bool shownMoveIsPass(uint8_t* Colour = nullptr) const { return Model->shownMoveIsPass(Colour); }
-    // The game's title, at most MaxChars characters (then "…"): a record's title may be
-    // megabytes long.
-    QString gameTitle(qsizetype MaxChars) const {
-        return QString::fromStdString(Model->gameTitle(static_cast<size_t>(MaxChars)));
-    }
     bool autoPlaying() const { return Model->autoPlaying(); }
     bool soundOn() const { return Model->soundOn(); }
     bool numbersShown() const { return Model->numbersShown(); }

@@ -53,7 +53,7 @@ class TEventForwarder final : public QObject {
 };
 
 // The longest game title the widget interface hands out, in characters.
-constexpr qsizetype kMaxTitleChars = 200;
+constexpr size_t kMaxTitleChars = 200;
 
 // The widget interface for Qt hosts.
 class TWidgetFace final : public IXVexoViewWidget {
@@ -758,17 +758,9 @@ void TWidgetFace::CancelLoad() {
 }
 
 TXVexoViewStatus TWidgetFace::Status() {
-    TXVexoViewStatus S;
-    const TXVexoView& F = *Control.Form;
-    const TGoBoard& Board = F.board();
-    S.HasRecord = F.recordShown();
     // A title may be megabytes long: what a window title can show of it.
-    S.GameTitle = F.gameTitle(kMaxTitleChars).toStdString();
-    S.MoveIndex = Board.MoveIndex();
-    S.MoveCount = Board.EndIndex();
-    S.BlackToPlay = Board.SideToMove() == kBlack;
-    S.LastWasPass = F.shownMoveIsPass();
-    return S;
+    const TTitleData T = Control.Form->model().titleData(kMaxTitleChars);
+    return {T.HasRecord, T.GameTitle, T.MoveIndex, T.MoveCount, T.BlackToPlay, T.LastWasPass};
 }
 
 void TWidgetFace::Print() {
