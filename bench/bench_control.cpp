@@ -94,7 +94,7 @@ void BM_GetFile300(benchmark::State& State) {
     View.show();
     const QString Address = QString::fromStdString(Server.Url("/game.txt"));
     for (auto _ : State) {
-        if (!View.getFile(Address, 0)) State.SkipWithError("getFile failed");
+        if (!View.getFile(Address, 0).Ok()) State.SkipWithError("getFile failed");
         View.MainGoPB->repaint();
     }
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/local_source.h"
 #include "records/ngf_parser.h"
 #include "records/record_loader.h"
 #include "records/record_source.h"
@@ -178,9 +179,9 @@ void LoadAndApply(benchmark::State& State, const std::string& Text) {
     auto Record = std::make_unique<TGameRecord>();
     auto Board = std::make_unique<TGoBoard>();
     for (auto _ : State) {
-        const TLoadResult R = LoadRecordText(*Record, Text, kFormatTag);
+        const TLoadResult<TTextEncoding> R = LoadRecordText(*Record, Text, kFormatTag);
         ReplayRecord(*Record, *Board);
-        benchmark::DoNotOptimize(R.Shown);
+        benchmark::DoNotOptimize(R.Status);
     }
     State.counters["moves"] = Board->MoveIndex();
     State.counters["notes"] = Record->NoteCount;
@@ -286,12 +287,10 @@ TBenchFiles& BenchFiles() {
 // Reads Path as the viewer reads a local file, loads it (the text choosing its reader) and
 // applies it; the number of bytes read.
 size_t ReadAndApply(const std::string& Path, TGameRecord& Record, TGoBoard& Board) {
-    std::string Body;
-    std::string Error;
-    if (!ReadRecordSource(Path, Body, Error)) return 0;
-    const size_t Bytes = Body.size();
-    const TLoadResult R = LoadRecordText(Record, std::move(Body), kFormatTag);
-    if (R.Shown) ReplayRecord(Record, Board);
+    TLoadResult<std::string> Body = ReadRecordSource(Path);
+    if (!Body.Ok()) return 0;
+    const size_t Bytes = Body.Value.size();
+    if (LoadRecordText(Record, std::move(Body.Value), kFormatTag).Ok()) ReplayRecord(Record, Board);
     return Bytes;
 }
 

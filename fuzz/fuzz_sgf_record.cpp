@@ -18,7 +18,7 @@ bool OnBoard(int X, int Y, int Size) {
 }
 
 // Texts of a standard SGF record are UTF-8; lists keep their bounds and points their board.
-void Check(const TGameRecord& R, const TLoadResult& L) {
+void Check(const TGameRecord& R, const TLoadResult<TTextEncoding>& L) {
     if (!IsValidUtf8(L.Error)) __builtin_trap();
     if (R.BoardSize < kMinBoardSize || R.BoardSize > kMaxBoardSize) __builtin_trap();
     if (R.MoveCount < 0 || R.MoveCount > TGameRecord::MaxMoves) __builtin_trap();
@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     static auto Record = std::make_unique<TGameRecord>();
     const std::string Text(reinterpret_cast<const char*>(Data), Size);
     ChooseRecordFormat(Text, kFormatTag);
-    const TLoadResult R = LoadRecordText(*Record, Text, kFormatSgf, true);
+    const TLoadResult<TTextEncoding> R = LoadRecordText(*Record, Text, kFormatSgf, true);
     if (Record->RecordText != Text) __builtin_trap();
-    if (R.Shown && R.Failed()) __builtin_trap();
-    if (!R.Shown) return 0;  // a failed load, or a text that holds no game
+    if (R.Failed() && R.Error.empty()) __builtin_trap();  // a failure always says why
+    if (!R.Ok()) return 0;  // a failed load, or a text that holds no game
     Check(*Record, R);
     TNumbering N;
     InitNumbering(N);

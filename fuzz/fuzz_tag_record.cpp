@@ -11,9 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     using namespace xvexo;
     static auto Record = std::make_unique<TGameRecord>();
-    const TLoadResult R = LoadRecordText(
+    const TLoadResult<TTextEncoding> R = LoadRecordText(
         *Record, std::string(reinterpret_cast<const char*>(Data), Size), kFormatTag, true);
-    if (R.Shown) {
+    if (R.Ok()) {
         TGoBoard Board;
         ReplayRecord(*Record, Board);
         GoToMove(Board, 1);

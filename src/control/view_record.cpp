@@ -12,11 +12,11 @@
 
 namespace xvexo {
 
-bool TXVexoView::getFile(const QString& FileName, int /*level*/, QString* Error) {
-    return LoadAddress(FileName.toStdString(), Error);
+TLoadResult<> TXVexoView::getFile(const QString& FileName, int /*level*/) {
+    return LoadAddress(FileName.toStdString());
 }
 
-bool TXVexoView::LoadAddress(const std::string& Address, QString* Error) {
+TLoadResult<> TXVexoView::LoadAddress(const std::string& Address) {
     // A load still waiting for its source gives up: the latest address wins. This load waits
     // with its own hook, so the event loop runs on (paint, timer, clicks) while a download, a
     // pipe or a device is slow. A network address looks the proxy up first; a proxy once found
@@ -25,26 +25,20 @@ bool TXVexoView::LoadAddress(const std::string& Address, QString* Error) {
     TQtWaitHook Wait;
     TQtWaitHook* const Outer = std::exchange(ActiveWait, &Wait);
     const QPointer<TXVexoView> Alive(this);
-    std::string Body;
-    std::string Failure;
     TFetchSettings Settings;
     Settings.Http = HttpLimits;
     Settings.Local = LocalLimits;
     Settings.CaFile = CaFile;
     Settings.GetEnv = Environment;
-    const bool Read = FetchRecord(Address, Body, Failure, Wait, Proxy, Settings);
+    TLoadResult<std::string> Read = FetchRecord(Address, Wait, Proxy, Settings);
     if (!Alive) {
         // The form was closed while the source was read.
-        if (Error) *Error = QString::fromStdString(Failure);
-        return false;
+        return TLoadResult<>::Failure(Read.Failed() ? Read.Error : "Cancelled",
+                                      TLoadStatus::Cancelled);
     }
     ActiveWait = Outer;
-    LastLoadCancelled = Wait.IsCancelled();
-    if (!Read) {
-        if (Error) *Error = QString::fromStdString(Failure);
-        return false;
-    }
-    return LoadText(Body, FormatOfAddress(Address), Error);
+    if (!Read.Ok()) return TLoadResult<>::From(Read);
+    return LoadText(Read.Value, FormatOfAddress(Address));
 }
 
 void TXVexoView::CancelLoad() {
@@ -58,11 +52,8 @@ void TXVexoView::SetInfoText(int I, const QString& Text) {
     L->adjustSize();
 }
 
-bool TXVexoView::LoadText(const std::string& Text, int32_t FormatMode, QString* Error) {
-    std::string Message;
-    if (Model->LoadText(Text, FormatMode, &Message)) return true;
-    if (Error) *Error = QString::fromStdString(Message);
-    return false;
+TLoadResult<> TXVexoView::LoadText(const std::string& Text, int32_t FormatMode) {
+    return Model->LoadText(Text, FormatMode);
 }
 
 void TXVexoView::ShowInfoTexts() {

@@ -78,17 +78,18 @@ class TXVexoView : public QWidget, private TPlayTimer, private TClickPlayer {
 
     // Loads a record from an http:// or https:// address (through the proxy of the user's
     // Internet settings), a file:// address or a local path, and shows it. Trial play and
-    // automatic play end first. Returns false with the message in Error when the load failed;
-    // the display is then unchanged. FileName is taken in UTF-8; LoadAddress takes any bytes.
-    bool getFile(const QString& FileName, int Level, QString* Error = nullptr);
+    // automatic play end first. Done when it is shown; NoGame when the source holds no game
+    // record; Failed with the message (UTF-8) when the load failed; the display is then
+    // unchanged. FileName is taken in UTF-8; LoadAddress takes any bytes.
+    TLoadResult<> getFile(const QString& FileName, int Level);
     // getFile for an address given as bytes (a file name that is no valid UTF-8 stays exact).
     // While a download, a pipe or a device is slow, the event loop keeps running; a load still
-    // waiting then gives up ("Cancelled") when another one starts or the form goes.
-    bool LoadAddress(const std::string& Address, QString* Error = nullptr);
+    // waiting then gives up (Cancelled, "Cancelled") when another one starts or the form goes.
+    TLoadResult<> LoadAddress(const std::string& Address);
     // Makes the load under way, if one waits, give up with "Cancelled".
     void CancelLoad();
-    // Loads record text as if downloaded from Address (the format follows the address).
-    bool LoadText(const std::string& Text, int32_t FormatMode, QString* Error = nullptr);
+    // Loads record text as if downloaded from an address of format FormatMode, as getFile does.
+    TLoadResult<> LoadText(const std::string& Text, int32_t FormatMode);
 
     // Handlers (the user's input handed to the model; public so hosts and tests can drive them).
     void ArrowClick(int Tag) { Model->ArrowClick(Tag); }
@@ -133,26 +134,14 @@ class TXVexoView : public QWidget, private TPlayTimer, private TClickPlayer {
 
     // The form's logic and state.
     const TXVexoViewModel& model() const { return *Model; }
-    // State read by hosts and tests (the model's).
+    // State read by hosts and tests (the model's; what a host's title shows: model().titleData).
     const TGoBoard& board() const { return Model->board(); }
     const TKelGoPB& painter() const { return Model->painter(); }
     const TGameRecord& record() const { return Model->record(); }
     const TGameInfo& gameInfo() const { return Model->gameInfo(); }
     uint8_t viewMode() const { return Model->viewMode(); }
-    // Whether the last load gave up because another one started or CancelLoad was called.
-    bool lastLoadCancelled() const { return LastLoadCancelled; }
-    // Whether the last load that did not fail was shown (false: the text held no record the
-    // parser could show, and the game on the screen stayed).
-    bool lastLoadShown() const { return Model->lastLoadShown(); }
-    // Whether a record has been shown since the form was made.
-    bool recordShown() const { return Model->recordShown(); }
     // Whether the move the board shows is a pass; Colour (when given) gets who passed.
     bool shownMoveIsPass(uint8_t* Colour = nullptr) const { return Model->shownMoveIsPass(Colour); }
-    // The game's title, at most MaxChars characters (then "…"): a record's title may be
-    // megabytes long.
-    QString gameTitle(qsizetype MaxChars) const {
-        return QString::fromStdString(Model->gameTitle(static_cast<size_t>(MaxChars)));
-    }
     bool autoPlaying() const { return Model->autoPlaying(); }
     bool soundOn() const { return Model->soundOn(); }
     bool numbersShown() const { return Model->numbersShown(); }
@@ -267,7 +256,6 @@ class TXVexoView : public QWidget, private TPlayTimer, private TClickPlayer {
     void PlayClick() override;
 
     TViewServices Services;
-    bool LastLoadCancelled = false;
     // The waiting hook of the load under way, if one waits for its source.
     TQtWaitHook* ActiveWait = nullptr;
     TProxySetting Proxy;

@@ -63,7 +63,7 @@ void TXVexoViewModel::GameChanged() {
 
 // --- loading -------------------------------------------------------------------------------
 
-bool TXVexoViewModel::LoadText(std::string Text, int32_t FormatMode, std::string* Error) {
+TLoadResult<> TXVexoViewModel::LoadText(std::string Text, int32_t FormatMode) {
     // A new record ends trial play and automatic play first.
     if (ViewMode == kTrial) {
         EndTrial();
@@ -76,23 +76,22 @@ bool TXVexoViewModel::LoadText(std::string Text, int32_t FormatMode, std::string
     // parser stopped in) leaves the game on the screen with its own record, so its comments
     // and moves do not come from another text.
     auto Fresh = std::make_unique<TGameRecord>();
-    const TLoadResult Result = LoadRecordText(*Fresh, std::move(Text), FormatMode);
+    const TLoadResult<TTextEncoding> Result = LoadRecordText(*Fresh, std::move(Text), FormatMode);
     if (Result.Failed()) {
         // The message may quote the record (cleaned and bounded): in the record's encoding.
-        if (Error) *Error = DecodeText(Result.Error, Result.Encoding);
+        TLoadResult<> Failure = TLoadResult<>::Failure(DecodeText(Result.Error, Result.Value));
         Changed();
-        return false;
+        return Failure;
     }
-    LastLoadShown = Result.Shown;
-    if (Result.Shown) {
+    if (Result.Ok()) {
         Record = std::move(*Fresh);
-        Encoding = Result.Encoding;
+        Encoding = Result.Value;
         // A diagram of the game before is no diagram of this one.
         if (OnCloseReference) OnCloseReference();
         ApplyRecord();
     }
     Changed();
-    return true;
+    return TLoadResult<>::From(Result);
 }
 
 void TXVexoViewModel::ApplyRecord() {

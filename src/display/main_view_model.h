@@ -21,6 +21,7 @@
 #include "display/translator.h"
 #include "records/display_text.h"
 #include "records/game_record.h"
+#include "records/load_result.h"
 #include "rules/go_board.h"
 #include "rules/position.h"
 
@@ -108,10 +109,10 @@ class TXVexoViewModel {
 
     // Reads Text as a record fetched from an address whose format is FormatMode (the text then
     // takes the reader of its content) and shows it. Trial play and automatic play end first.
-    // False, with the reader's message in Error (UTF-8), when the record fails; a record that
-    // fails, or holds nothing to show (lastLoadShown false), leaves the game on the screen as it
-    // was, with its own record. A record shown closes the reference window.
-    bool LoadText(std::string Text, int32_t FormatMode, std::string* Error = nullptr);
+    // Done when the record is shown, which closes the reference window; NoGame when the text
+    // holds nothing to show; Failed with the reader's message (UTF-8). A record that fails, or
+    // holds nothing to show, leaves the game on the screen as it was, with its own record.
+    TLoadResult<> LoadText(std::string Text, int32_t FormatMode);
 
     // Handlers of the form's controls.
     void ArrowClick(int Tag);
@@ -181,8 +182,7 @@ class TXVexoViewModel {
     bool numbersShown() const { return NumbersShown; }
     int32_t modeDepth() const { return ModeDepth; }
     int32_t seconds() const { return Seconds; }
-    // Whether the last load that did not fail was shown, and whether any record has been.
-    bool lastLoadShown() const { return LastLoadShown; }
+    // Whether any record has been shown (what the last load did, LoadText says).
     bool recordShown() const { return RecordShown; }
     // How many times the image-set chooser ran (each run reloads pictures and repaints).
     int imageSetLoads() const { return ImageSetLoads; }
@@ -269,7 +269,6 @@ class TXVexoViewModel {
     bool AutoEndShown = false;
     bool NumbersShown = false;
     int32_t Seconds = kMinSeconds;
-    bool LastLoadShown = false;
     bool RecordShown = false;
     int ImageSetLoads = 0;
 

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/descriptor.h"
 #include "records/record_error.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -48,45 +50,11 @@ std::string StatusShown(std::string_view Line) {
     return CleanForMessage(Blank == std::string_view::npos ? Line : Line.substr(Blank + 1), 64);
 }
 
-// Whether A is B, letter case aside; B is letters only ("http", "LOCATION").
-bool SameNoCase(std::string_view A, std::string_view B) {
-    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
-               return (X | 0x20) == (Y | 0x20);
-           });
-}
-
-// Text with blanks, control bytes and bytes past ASCII %-encoded, so that a request line stays
-// one line of one target.
-std::string Encode(std::string_view Text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string Out;
-    Out.reserve(Text.size());
-    for (char C : Text) {
-        const auto B = static_cast<unsigned char>(C);
-        if (B <= 0x20 || B >= 0x7F) {
-            Out += '%';
-            Out += kHex[B >> 4];
-            Out += kHex[B & 15];
-        } else {
-            Out += C;
-        }
-    }
-    return Out;
-}
-
-std::string_view TrimBlanks(std::string_view S) {
-    while (!S.empty() && (S.front() == ' ' || S.front() == '\t'))
-        S.remove_prefix(1);
-    while (!S.empty() && (S.back() == ' ' || S.back() == '\t'))
-        S.remove_suffix(1);
-    return S;
-}
-
 TAddress ParseAddress(const std::string& URL) {
     if (URL.empty()) throw THttpError("Empty URL");
     const std::string_view Scheme = SchemeOfAddress(URL);
-    const bool Http = SameNoCase(Scheme, "http"), Https = SameNoCase(Scheme, "https");
-    if (!Http && !Https) {
+    const bool Https = EqualsIgnoringCase(Scheme, "https");
+    if (!IsWebScheme(Scheme)) {
         throw THttpError("Unsupported address \"" + Shown(URL) +
                          "\": only http and https are fetched");
     }
@@ -134,8 +102,10 @@ TAddress ParseAddress(const std::string& URL) {
     }
     A.Host = std::string(Host);
     A.Authority = std::string(Authority);
-    A.Target = Path.empty() ? "/" : (Path.starts_with('?') ? "/" : "") + Encode(Path);
-    A.Whole = A.Scheme + "://" + A.Authority + Encode(Path);
+    // Blanks, control bytes and bytes past ASCII %-encoded, so that a request line stays one
+    // line of one target.
+    A.Target = Path.empty() ? "/" : (Path.starts_with('?') ? "/" : "") + PercentEncoded(Path);
+    A.Whole = A.Scheme + "://" + A.Authority + PercentEncoded(Path);
     return A;
 }
 
@@ -150,7 +120,7 @@ bool FollowsLocation(int Status) {
 std::string RedirectionAddress(const TAddress& A, std::string_view Location) {
     const std::string_view Scheme = SchemeOfAddress(Location);
     if (!Scheme.empty()) {
-        if (!SameNoCase(Scheme, "http") && !SameNoCase(Scheme, "https")) {
+        if (!IsWebScheme(Scheme)) {
             throw THttpError("Redirection to \"" + Shown(Location) +
                              "\" refused: only http and https addresses are followed");
         }
@@ -421,9 +391,9 @@ const std::string& THttpClient::Get(const std::string& URL) {
             } else if (FirstLine) {
                 Status = StatusOf(Line);
                 StatusLine = StatusShown(Line);
-            } else if (SameNoCase(Name, "LOCATION")) {
+            } else if (EqualsIgnoringCase(Name, "LOCATION")) {
                 Location = TrimBlanks(Line.substr(Colon + 1));
-            } else if (SameNoCase(Name, "PROXY-STATUS")) {
+            } else if (EqualsIgnoringCase(Name, "PROXY-STATUS")) {
                 ProxyError = ProxyError || NamesProxyError(Line.substr(Colon + 1));
             }
             FirstLine = false;

@@ -8,6 +8,7 @@
 
 #include "platform/http_client.h"
 #include "records/environment.h"
+#include "records/load_result.h"
 #include "records/proxy_lookup.h"
 #include "records/record_source.h"
 #include "records/wait_hook.h"
@@ -22,12 +23,12 @@ struct TFetchSettings {
     TEnvLookup GetEnv;  // the environment: the registry file's place and the proxy fallback
 };
 
-// Reads the record at Address into Body (left unchanged on failure). For a network address, the
-// proxy lookup runs first and may set Proxy (never clears it: a proxy once found stays for later
-// calls); a port that is not decimal fails before any request. Hook is pumped while the read
-// waits. False with Error set on failure: the messages of THttpClient::Get, of LookupProxy and of
-// ReadRecordSource.
-bool FetchRecord(const std::string& Address, std::string& Body, std::string& Error, TWaitHook& Hook,
-                 TProxySetting& Proxy, const TFetchSettings& Settings = {});
+// Reads the bytes of the record at Address. For a network address, the proxy lookup runs first
+// and may set Proxy (never clears it: a proxy once found stays for later calls); a port that is
+// not decimal fails before any request. Hook is pumped while the read waits. The failures: the
+// messages of THttpClient::Get, of LookupProxy and of ReadRecordSource; Cancelled ("Cancelled")
+// when Hook asked to give up.
+TLoadResult<std::string> FetchRecord(const std::string& Address, TWaitHook& Hook,
+                                     TProxySetting& Proxy, const TFetchSettings& Settings = {});
 
 }  // namespace xvexo

@@ -7,15 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "records/text_helpers.h"
+
 namespace xvexo {
 
 namespace {
 
 constexpr std::string_view kVersionLine = "Windows Registry Editor Version 5.00";
-
-char AsciiUpper(char C) {
-    return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
-}
 
 // A hash of Name, and of Seed, that ignores letter case as SameRegName does: FNV-1a, its bits
 // then mixed so that the low ones, which place a name in the table, depend on all of them.
@@ -78,28 +76,6 @@ class TNameTable {
     size_t Count = 0;
 };
 
-bool StartsWithNoCase(std::string_view Text, std::string_view Prefix) {
-    return Text.size() >= Prefix.size() && SameRegName(Text.substr(0, Prefix.size()), Prefix);
-}
-
-void AppendUtf8(std::string& Out, uint32_t Code) {
-    if (Code < 0x80) {
-        Out += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-        Out += static_cast<char>(0xC0 | (Code >> 6));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Out += static_cast<char>(0xE0 | (Code >> 12));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-        Out += static_cast<char>(0xF0 | (Code >> 18));
-        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-}
-
 // UTF-16 (after its byte-order mark) as UTF-8. A lone surrogate becomes U+FFFD; an odd last
 // byte, what a truncated file leaves, is dropped.
 std::string Utf16ToUtf8(std::string_view Bytes, bool BigEndian) {
@@ -134,19 +110,6 @@ std::string DecodeText(std::string_view Bytes) {
     if (Bytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(Bytes.substr(2), true);
     if (Bytes.starts_with("\xEF\xBB\xBF")) Bytes.remove_prefix(3);
     return std::string(Bytes);
-}
-
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t' || C == '\r';
-}
-
-// S without blanks (and the CR of a CR LF line end) at either end.
-std::string_view TrimBlanks(std::string_view S) {
-    while (!S.empty() && IsBlank(S.front()))
-        S.remove_prefix(1);
-    while (!S.empty() && IsBlank(S.back()))
-        S.remove_suffix(1);
-    return S;
 }
 
 // Reads a quoted text that starts at S[0] == '"' and removes it from S, escapes undone; nullopt
@@ -334,7 +297,7 @@ class TRegReader {
             }
             Value.Kind = TRegValueKind::String;
             Value.Text = std::move(*Text);
-        } else if (StartsWithNoCase(Line, "dword:")) {
+        } else if (StartsWithIgnoringCase(Line, "dword:")) {
             const std::string_view Digits = Line.substr(6);
             uint32_t Number = 0;
             const auto [Ptr, Ec] =
@@ -346,7 +309,7 @@ class TRegReader {
             }
             Value.Kind = TRegValueKind::Dword;
             Value.Dword = Number;
-        } else if (StartsWithNoCase(Line, "hex")) {
+        } else if (StartsWithIgnoringCase(Line, "hex")) {
             // Kept as written, so it may hold nothing that would change the lines on the way back.
             if (Line.ends_with('\\') || std::any_of(Line.begin(), Line.end(), [](char C) {
                     return static_cast<unsigned char>(C) < 0x20;
@@ -415,9 +378,7 @@ class TRegReader {
 }  // namespace
 
 bool SameRegName(std::string_view A, std::string_view B) {
-    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
-               return AsciiUpper(X) == AsciiUpper(Y);
-           });
+    return EqualsIgnoringCase(A, B);
 }
 
 TRegDocument ParseRegText(std::string_view Bytes) {

@@ -3,9 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +12,8 @@
 #include <random>
 #include <system_error>
 #include <thread>
+
+#include "platform/descriptor.h"
 
 namespace xvexo {
 
@@ -37,31 +37,6 @@ std::string TempPrefix(const std::filesystem::path& Target) {
     if (Name.size() > Room) Name.resize(Room);
     return Name + std::string(kTempInfix);
 }
-
-// Closes a descriptor when it goes out of scope.
-class TFd {
-  public:
-    explicit TFd(int Fd = -1) : Fd(Fd) {}
-    ~TFd() { Close(); }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Get() const { return Fd; }
-    void Reset(int New) {
-        Close();
-        Fd = New;
-    }
-    // Closes now: 0, or the error close reported (a file system may report a failed write only
-    // then).
-    int Close() {
-        if (Fd < 0) return 0;
-        const int R = ::close(Fd);
-        Fd = -1;
-        return R == 0 || errno == EINTR ? 0 : errno;
-    }
-
-  private:
-    int Fd;
-};
 
 int WriteAll(int Fd, std::string_view Bytes) {
     while (!Bytes.empty()) {
@@ -103,26 +78,6 @@ class TNoPipeSignal {
     sigset_t Pipe{}, Old{};
     bool WasPending = false;
 };
-
-// A stream socket at Path, connected without blocking; -1 with errno set when it cannot be.
-int ConnectSocket(const std::string& Path) {
-    sockaddr_un Address{};
-    Address.sun_family = AF_UNIX;
-    if (Path.size() >= sizeof Address.sun_path) {
-        errno = ENAMETOOLONG;
-        return -1;
-    }
-    std::memcpy(Address.sun_path, Path.data(), Path.size());
-    const int Fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (Fd < 0) return -1;
-    if (::connect(Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) != 0) {
-        const int Saved = errno;
-        ::close(Fd);
-        errno = Saved;
-        return -1;
-    }
-    return Fd;
-}
 
 // Writes Bytes to the device, FIFO or socket at Path (or the open file a process link names)
 // without blocking: "" on success, else the reason.

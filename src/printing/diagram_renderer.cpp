@@ -4,6 +4,7 @@
 #include <array>
 
 #include "display/star_points.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -193,7 +194,9 @@ std::string MarkText(uint8_t Mark) {
     if (Mark >= 'a' && Mark < 'a' + kKoreanLetters.size()) return kKoreanLetters[Mark - 'a'];
     if (Mark < 0x80) return std::string(1, static_cast<char>(Mark));
     // Bytes past ASCII print as the character of the same code.
-    return {static_cast<char>(0xC0 | (Mark >> 6)), static_cast<char>(0x80 | (Mark & 0x3F))};
+    std::string Text;
+    AppendUtf8(Text, Mark);
+    return Text;
 }
 
 void DrawGrid(PrintSurface& Surface, const LDispGGrid& Grid, int Top, const TGPOPTION& Option,

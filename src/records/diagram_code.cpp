@@ -5,6 +5,7 @@
 
 #include "records/byte_scan.h"
 #include "records/record_error.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -31,13 +32,6 @@ int CharToCoord(char C) {
 namespace {
 
 enum class TDiagramState { dsName, dsTag, dsStart, dsBetween, dsNode, dsComment };
-
-bool IsLower(char C) {
-    return C >= 'a' && C <= 'z';
-}
-bool IsUpper(char C) {
-    return C >= 'A' && C <= 'Z';
-}
 
 // The texts a scan gathers. They live outside the scanner: were they its members, the string
 // calls that take their addresses would make the compiler keep every counter of the scanner in
@@ -101,7 +95,7 @@ class TDiagramScanner {
 
     // A property name up to its "["; only PT is read, and it starts the node list.
     bool Tag(char C) {
-        if (IsUpper(C)) {
+        if (IsAsciiUpper(C)) {
             Name += C;
         } else if (C == '[') {
             if (Name == "PT") {
@@ -117,7 +111,7 @@ class TDiagramScanner {
 
     // The digits of PT's value: the first move the diagram keeps.
     bool Start(char C) {
-        if (C >= '0' && C <= '9') {
+        if (IsAsciiDigit(C)) {
             Buffer += C;
         } else if (C == ']') {
             StartNumber = DecimalOrThrow(Buffer);
@@ -151,10 +145,11 @@ class TDiagramScanner {
     bool WholeNode(std::string_view Block, size_t& I) {
         const std::string_view Rest = Block.substr(I);
         const bool Move = Rest.size() >= 5 && (Rest[0] == 'B' || Rest[0] == 'W') &&
-                          Rest[1] == '[' && IsLower(Rest[2]) && IsLower(Rest[3]) && Rest[4] == ']';
+                          Rest[1] == '[' && IsAsciiLower(Rest[2]) && IsAsciiLower(Rest[3]) &&
+                          Rest[4] == ']';
         const bool Label = Rest.size() >= 6 && Rest[0] == 'L' && Rest[1] == '[' &&
-                           IsLower(Rest[2]) && IsLower(Rest[3]) && IsLower(Rest[4]) &&
-                           Rest[5] == ']';
+                           IsAsciiLower(Rest[2]) && IsAsciiLower(Rest[3]) &&
+                           IsAsciiLower(Rest[4]) && Rest[5] == ']';
         if (!Move && !Label) return false;
         Name.assign(1, Rest[0]);
         Buffer.assign(Rest.substr(2, Label ? 3 : 2));
@@ -164,7 +159,7 @@ class TDiagramScanner {
 
     // A node: B, W or L and a bracketed value of lower-case letters.
     bool Node(char C) {
-        if (IsLower(C)) {
+        if (IsAsciiLower(C)) {
             Buffer += C;
         } else if (C == '[') {
             Buffer.clear();
@@ -179,7 +174,7 @@ class TDiagramScanner {
     // A node's "]": a label (L) or a move, from the first two letters; false when the value
     // does not begin with two letters.
     bool CloseNodeValue() {
-        if (Buffer.size() < 2 || !IsLower(Buffer[0]) || !IsLower(Buffer[1])) return false;
+        if (Buffer.size() < 2 || !IsAsciiLower(Buffer[0]) || !IsAsciiLower(Buffer[1])) return false;
         const int X = Buffer[0] - 96;
         const int Y = Buffer[1] - 96;
         if (Name == "L") {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "records/diagram_code.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -12,16 +13,12 @@ namespace {
 // "参考图" in GBK.
 constexpr std::string_view kLinkHead = "\xB2\xCE\xBF\xBC\xCD\xBC";
 
-bool IsDigit(char C) {
-    return C >= '0' && C <= '9';
-}
-
 }  // namespace
 
 int32_t DiagramLinkNumber(std::string_view Gbk) {
     if (Gbk.size() < 8 || !Gbk.starts_with(kLinkHead) || Gbk[6] != ' ') return 0;
     for (size_t i = 7; i < Gbk.size(); ++i) {
-        if (!IsDigit(Gbk[i]) && Gbk[i] != '-') return 0;
+        if (!IsAsciiDigit(Gbk[i]) && Gbk[i] != '-') return 0;
     }
     const size_t Dash = Gbk.find('-');
     if (Dash == std::string_view::npos || Dash < 8) return 0;

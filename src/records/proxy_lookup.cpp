@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "records/record_error.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -32,20 +33,10 @@ std::optional<TProxySetting> ParseProxyServer(std::string_view S) {
     return std::nullopt;
 }
 
-bool StartsWithNoCase(std::string_view Text, std::string_view Prefix) {
-    if (Text.size() < Prefix.size()) return false;
-    for (size_t i = 0; i < Prefix.size(); ++i) {
-        char C = Text[i];
-        if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
-        if (C != Prefix[i]) return false;
-    }
-    return true;
-}
-
 // The setting of an http_proxy value: "host:port", "http://user@host:port/path", "[::1]:3128".
 std::optional<TProxySetting> ParseEnvironmentProxy(std::string_view Value) {
     if (const size_t Scheme = Value.find("://"); Scheme != std::string_view::npos) {
-        if (!StartsWithNoCase(Value, "http://")) return std::nullopt;
+        if (!StartsWithIgnoringCase(Value, "http://")) return std::nullopt;
         Value.remove_prefix(Scheme + 3);
     }
     Value = Value.substr(0, Value.find('/'));

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "records/text_helpers.h"
+
 namespace xvexo {
 
 std::optional<int32_t> ParseDecimal(std::string_view Text) {
@@ -10,7 +12,7 @@ std::optional<int32_t> ParseDecimal(std::string_view Text) {
     if (!Digits.empty() && Digits.front() == '-') Digits.remove_prefix(1);
     if (Digits.empty()) return std::nullopt;
     for (char C : Digits) {
-        if (C < '0' || C > '9') return std::nullopt;
+        if (!IsAsciiDigit(C)) return std::nullopt;
     }
     int32_t Value = 0;
     const char* End = Text.data() + Text.size();
@@ -28,7 +30,7 @@ std::string CleanForMessage(std::string_view Text, size_t MaxBytes) {
     const bool Cut = Text.size() > MaxBytes;
     std::string Out(Text.substr(0, MaxBytes));
     for (char& C : Out) {
-        if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) C = '?';
+        if (IsControlByte(C)) C = '?';
     }
     if (Cut) Out += "...";
     return Out;

@@ -3,20 +3,11 @@
 #include <string>
 
 #include "records/game_record.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
 namespace {
-
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f';
-}
-bool IsCapital(char C) {
-    return C >= 'A' && C <= 'Z';
-}
-bool IsLetter(char C) {
-    return IsCapital(C) || (C >= 'a' && C <= 'z');
-}
 
 // Index of the first byte at or after I that is no blank (Text.size() when there is none).
 size_t SkipBlanks(std::string_view Text, size_t I) {
@@ -28,7 +19,7 @@ size_t SkipBlanks(std::string_view Text, size_t I) {
 // The capitals from I on, and I after them.
 std::string_view CapitalsAt(std::string_view Text, size_t& I) {
     const size_t From = I;
-    while (I < Text.size() && IsCapital(Text[I]))
+    while (I < Text.size() && IsAsciiUpper(Text[I]))
         ++I;
     return Text.substr(From, I - From);
 }
@@ -39,10 +30,10 @@ std::string_view CapitalsAt(std::string_view Text, size_t& I) {
 bool RootNamesStandardSgf(std::string_view Text, size_t I) {
     while (true) {
         I = SkipBlanks(Text, I);
-        if (I >= Text.size() || !IsLetter(Text[I])) return false;
+        if (I >= Text.size() || !IsAsciiLetter(Text[I])) return false;
         std::string Name;
-        while (I < Text.size() && IsLetter(Text[I])) {
-            if (IsCapital(Text[I])) Name += Text[I];
+        while (I < Text.size() && IsAsciiLetter(Text[I])) {
+            if (IsAsciiUpper(Text[I])) Name += Text[I];
             ++I;
         }
         if (Name == "FF" || Name == "GM" || Name == "CA" || Name == "AP") return true;

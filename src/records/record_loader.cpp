@@ -25,27 +25,31 @@ bool IsEmptyRecord(const TGameRecord& R) {
 
 }  // namespace
 
-TLoadResult LoadRecordText(TGameRecord& Record, std::string Text, int32_t FormatMode, bool Forced) {
+TLoadResult<TTextEncoding> LoadRecordText(TGameRecord& Record, std::string Text, int32_t FormatMode,
+                                          bool Forced) {
     if (!Forced) FormatMode = ChooseRecordFormat(Text, FormatMode);
-    TLoadResult Result;
-    Result.Encoding = RecordTextEncoding(Text, FormatMode);
+    TLoadResult<TTextEncoding> Result;
+    Result.Value = RecordTextEncoding(Text, FormatMode);
     Record.Clear();
     Record.RecordText = std::move(Text);
     Record.FormatMode = FormatMode;
+    bool Shown = false;
     try {
         if (FormatMode == kFormatNgf) {
             ParseNgfRecord(Record);
-            Result.Shown = true;
+            Shown = true;
         } else if (FormatMode == kFormatSgf) {
-            Result.Shown = ParseSgfRecord(Record, Record.RecordText);
+            Shown = ParseSgfRecord(Record, Record.RecordText);
         } else {
             // A text the tag reader takes nothing from (an image, a web page) is no record.
-            Result.Shown = ParseTagRecord(Record, Record.RecordText) && !IsEmptyRecord(Record);
+            Shown = ParseTagRecord(Record, Record.RecordText) && !IsEmptyRecord(Record);
         }
     } catch (const TRecordError& E) {
-        Result.Shown = false;
+        Result.Status = TLoadStatus::Failed;
         Result.Error = E.what();
+        return Result;
     }
+    Result.Status = Shown ? TLoadStatus::Done : TLoadStatus::NoGame;
     return Result;
 }
 

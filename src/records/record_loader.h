@@ -9,23 +9,10 @@
 
 #include "records/display_text.h"
 #include "records/game_record.h"
+#include "records/load_result.h"
 #include "rules/go_board.h"
 
 namespace xvexo {
-
-// The outcome of one load: Shown says whether the record is to be applied (false whenever
-// Error is set); Error holds the message of a failed load, empty otherwise; Encoding is that
-// of the whole text as received, for display. A load that neither failed nor is shown read a
-// text that holds no game record (HoldsNoGame): the tag parser did not show it, or took
-// nothing from it (no move, note or text: an image, a web page); a standard SGF text had no
-// game tree, or one without any property.
-struct TLoadResult {
-    bool Shown = false;
-    std::string Error;
-    TTextEncoding Encoding = TTextEncoding::Utf8;
-    bool Failed() const { return !Error.empty(); }
-    bool HoldsNoGame() const { return !Shown && Error.empty(); }
-};
 
 // The message for a source that holds no game record: "NAME holds no game record".
 std::string NoGameMessage(std::string_view Name);
@@ -33,9 +20,14 @@ std::string NoGameMessage(std::string_view Name);
 // Starts from an empty record, stores Text as RecordText with FormatMode, and runs the parser
 // of that format (NGF for kFormatNgf, standard SGF for kFormatSgf, else tag). FormatMode is
 // the one the address chose, and the text then takes the reader of ChooseRecordFormat
-// (record_format.h); Forced keeps FormatMode as given. A failure is caught and returned.
-TLoadResult LoadRecordText(TGameRecord& Record, std::string Text, int32_t FormatMode,
-                           bool Forced = false);
+// (record_format.h); Forced keeps FormatMode as given. The result: Done when the record is to
+// be applied; NoGame for a text that holds no game record (the tag parser did not show it, or
+// took nothing from it: no move, note or text, as in an image or a web page; a standard SGF
+// text without a game tree, or with one without any property); Failed with the reader's
+// message. Its value is the encoding of the whole text as received, for display, also when the
+// load failed (the message may quote the text).
+TLoadResult<TTextEncoding> LoadRecordText(TGameRecord& Record, std::string Text, int32_t FormatMode,
+                                          bool Forced = false);
 
 // The download rule: NGF when the address begins with "http" and ends in "NGF", else tag.
 int32_t FormatForAddress(std::string_view Address);

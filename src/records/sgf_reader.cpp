@@ -15,6 +15,7 @@
 #include "records/record_loader.h"
 #include "records/sgf_values.h"
 #include "records/text_charset.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -36,13 +37,6 @@ constexpr size_t kMaxNodeValues = 100000;
 // The moves of the current path that a diagram may draw on: the main line's up to the branch
 // point, then at most a diagram's worth.
 constexpr int32_t kPathCapacity = TGameRecord::MaxMoves + kMaxDiagramMoves;
-
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f';
-}
-bool IsLetter(char C) {
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
 
 std::string Plural(int64_t N, const char* One, const char* Many) {
     return std::to_string(N) + " " + (N == 1 ? One : Many);
@@ -123,7 +117,7 @@ class TSgfReader {
             const char C = T[I];
             // A root node written without its ";" (as some sites export): its properties
             // follow the "(" at once.
-            if (IsLetter(C) && Last == TLast::Open && !RootRead && !NodeOpen) StartNode();
+            if (IsAsciiLetter(C) && Last == TLast::Open && !RootRead && !NodeOpen) StartNode();
             if (C == '(') {
                 Open();
                 ++I;
@@ -134,7 +128,7 @@ class TSgfReader {
                 Close();
                 ++I;
                 if (Frames.empty()) return;
-            } else if (IsLetter(C)) {
+            } else if (IsAsciiLetter(C)) {
                 ReadProperty();
             } else if (C == '[') {
                 Fail(I, "a value without a property name");
@@ -195,8 +189,8 @@ class TSgfReader {
         // Lower-case letters in names (older files) are not part of the name.
         char Upper[2] = {0, 0};
         int UpperCount = 0;
-        while (I < T.size() && IsLetter(T[I])) {
-            if (T[I] >= 'A' && T[I] <= 'Z') {
+        while (I < T.size() && IsAsciiLetter(T[I])) {
+            if (IsAsciiUpper(T[I])) {
                 if (UpperCount < 2) Upper[UpperCount] = T[I];
                 ++UpperCount;
             }

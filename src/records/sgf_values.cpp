@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "records/record_error.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -12,20 +13,6 @@ namespace {
 
 bool IsLineBreak(char C) {
     return C == '\n' || C == '\r';
-}
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t' || C == '\v' || C == '\f' || IsLineBreak(C);
-}
-bool IsDigit(char C) {
-    return C >= '0' && C <= '9';
-}
-
-std::string_view Trim(std::string_view S) {
-    while (!S.empty() && IsBlank(S.front()))
-        S.remove_prefix(1);
-    while (!S.empty() && IsBlank(S.back()))
-        S.remove_suffix(1);
-    return S;
 }
 
 // Length of the line break at S[I] ("\r\n" and "\n\r" count as one); 0 when there is none.
@@ -44,7 +31,7 @@ constexpr std::array<std::string_view, 14> kKoreanLabels = {
 // Digits of S from I on; I is left after them.
 std::string_view DigitsAt(std::string_view S, size_t& I) {
     const size_t From = I;
-    while (I < S.size() && IsDigit(S[I]))
+    while (I < S.size() && IsAsciiDigit(S[I]))
         ++I;
     return S.substr(From, I - From);
 }
@@ -124,12 +111,12 @@ std::pair<std::string_view, std::string_view> SgfSplitCompose(std::string_view R
 }
 
 int16_t SgfLabelCode(std::string_view Text) {
-    Text = Trim(Text);
+    Text = TrimBlanks(Text);
     if (Text.empty()) return 0;
     const char C = Text[0];
-    const bool Upper = C >= 'A' && C <= 'Z';
-    const bool Lower = C >= 'a' && C <= 'z';
-    if (Text.size() <= 3 && std::all_of(Text.begin(), Text.end(), IsDigit)) {
+    const bool Upper = IsAsciiUpper(C);
+    const bool Lower = IsAsciiLower(C);
+    if (Text.size() <= 3 && std::all_of(Text.begin(), Text.end(), IsAsciiDigit)) {
         const int N = std::stoi(std::string(Text));
         return N >= 1 && N <= 500 ? static_cast<int16_t>(N) : 0;
     }
@@ -142,7 +129,7 @@ int16_t SgfLabelCode(std::string_view Text) {
 }
 
 std::optional<int32_t> SgfNumber(std::string_view Raw) {
-    Raw = Trim(Raw);
+    Raw = TrimBlanks(Raw);
     size_t I = 0;
     if (!Raw.empty() && (Raw[0] == '-' || Raw[0] == '+')) I = 1;
     const std::string_view Digits = DigitsAt(Raw, I);
@@ -152,7 +139,7 @@ std::optional<int32_t> SgfNumber(std::string_view Raw) {
 }
 
 std::string SgfTimeText(std::string_view Text) {
-    const std::string_view T = Trim(Text);
+    const std::string_view T = TrimBlanks(Text);
     size_t I = 0;
     const std::string_view Whole = DigitsAt(T, I);
     if (I < T.size() && T[I] == '.') {
@@ -172,7 +159,7 @@ std::string SgfTimeText(std::string_view Text) {
 }
 
 bool SgfByoyomi(std::string_view Text, std::string& Count, std::string& Seconds) {
-    const std::string_view T = Trim(Text);
+    const std::string_view T = TrimBlanks(Text);
     size_t I = 0;
     const std::string_view Periods = DigitsAt(T, I);
     while (I < T.size() && T[I] == ' ')
@@ -189,8 +176,8 @@ bool SgfByoyomi(std::string_view Text, std::string& Count, std::string& Seconds)
     const std::string_view Time = DigitsAt(T, I);
     if (Periods.empty() || Time.empty()) return false;
     std::string Rest;
-    for (char C : Trim(T.substr(I)))
-        Rest += C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+    for (char C : TrimBlanks(T.substr(I)))
+        Rest += AsciiLower(C);
     const bool Byoyomi = Rest.empty() || Rest == "s" || Rest == "sec" ||
                          Rest.find("byo") != std::string::npos ||
                          Rest.find("读秒") != std::string::npos;

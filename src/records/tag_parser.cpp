@@ -5,19 +5,13 @@
 
 #include "records/byte_scan.h"
 #include "records/diagram_code.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
 namespace {
 
 enum class TParseState { psTop, psTag, psNode, psComment, psDiagram, psValue };
-
-bool IsUpper(char C) {
-    return C >= 'A' && C <= 'Z';
-}
-bool IsLower(char C) {
-    return C >= 'a' && C <= 'z';
-}
 
 // The information text a property's value goes to; None for names not stored.
 TInfoKind KindOfName(std::string_view Name) {
@@ -111,7 +105,7 @@ class TTagScanner {
         } else if (C == '\n' || C == '\r' || C == '(') {
         } else if (C == ';') {
             State = psNode;
-        } else if (IsUpper(C)) {
+        } else if (IsAsciiUpper(C)) {
             Name.assign(1, C);
             State = psTag;
         } else {
@@ -123,7 +117,7 @@ class TTagScanner {
     // other byte stops the scan.
     void Tag(char C) {
         using enum TParseState;
-        if (IsUpper(C)) {
+        if (IsAsciiUpper(C)) {
             Name += C;
         } else if (C == '[') {
             Buffer.clear();
@@ -148,7 +142,7 @@ class TTagScanner {
     // the "]" and returns true; false, moving nothing, for anything else.
     bool WholeMove(size_t& I, size_t Limit) {
         if (Limit - I < 5 || (T[I] != 'B' && T[I] != 'W') || T[I + 1] != '[' ||
-            !IsLower(T[I + 2]) || !IsLower(T[I + 3]) || T[I + 4] != ']') {
+            !IsAsciiLower(T[I + 2]) || !IsAsciiLower(T[I + 3]) || T[I + 4] != ']') {
             return false;
         }
         R.AddMove(static_cast<uint8_t>(T[I + 2] - 96), static_cast<uint8_t>(T[I + 3] - 96));
@@ -162,10 +156,10 @@ class TTagScanner {
     // A move node: B or W and two lower-case letters in brackets; E starts a property.
     void Node(char C) {
         using enum TParseState;
-        if (IsLower(C)) {
+        if (IsAsciiLower(C)) {
             Buffer += C;
         } else if (C == ']') {
-            if (Buffer.size() == 2 && IsLower(Buffer[0]) && IsLower(Buffer[1])) {
+            if (Buffer.size() == 2 && IsAsciiLower(Buffer[0]) && IsAsciiLower(Buffer[1])) {
                 R.AddMove(static_cast<uint8_t>(Buffer[0] - 96),
                           static_cast<uint8_t>(Buffer[1] - 96));
                 Name.clear();

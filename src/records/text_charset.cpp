@@ -11,6 +11,7 @@
 #include "records/charset_detection.h"
 #include "records/display_text.h"
 #include "records/record_format.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -20,21 +21,11 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 // The standard's default set, in the form files are written in.
 constexpr const char* kLatin1 = "CP1252";
 
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f';
-}
-bool IsLetter(char C) {
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
-char Upper(char C) {
-    return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
-}
-
 // The name reduced to capitals and digits, for comparing aliases: "Shift_JIS" is "SHIFTJIS".
 std::string AliasKey(std::string_view Name) {
     std::string Key;
     for (char C : Name) {
-        if (C != '-' && C != '_' && C != '.' && C != ' ') Key += Upper(C);
+        if (C != '-' && C != '_' && C != '.' && C != ' ') Key += AsciiUpper(C);
     }
     return Key;
 }
@@ -186,10 +177,10 @@ std::string FindDeclaredCharset(std::string_view Raw) {
     while (I < Raw.size()) {
         while (I < Raw.size() && IsBlank(Raw[I]))
             ++I;
-        if (I >= Raw.size() || !IsLetter(Raw[I])) return {};
+        if (I >= Raw.size() || !IsAsciiLetter(Raw[I])) return {};
         std::string Name;
-        while (I < Raw.size() && IsLetter(Raw[I])) {
-            if (Raw[I] >= 'A' && Raw[I] <= 'Z') Name += Raw[I];
+        while (I < Raw.size() && IsAsciiLetter(Raw[I])) {
+            if (IsAsciiUpper(Raw[I])) Name += Raw[I];
             ++I;
         }
         bool First = true;
@@ -215,14 +206,11 @@ std::string FindDeclaredCharset(std::string_view Raw) {
 }
 
 std::string ConverterForCharset(std::string_view Name) {
-    while (!Name.empty() && IsBlank(Name.front()))
-        Name.remove_prefix(1);
-    while (!Name.empty() && IsBlank(Name.back()))
-        Name.remove_suffix(1);
+    Name = TrimBlanks(Name);
     if (Name.empty() || Name.size() > 40) return {};
     for (char C : Name) {
         const bool Ok =
-            IsLetter(C) || (C >= '0' && C <= '9') || C == '-' || C == '_' || C == '.' || C == ':';
+            IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' || C == '.' || C == ':';
         if (!Ok) return {};
     }
     const std::string Key = AliasKey(Name);

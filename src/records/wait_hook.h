@@ -40,16 +40,4 @@ class TNoWaitHook final : public TWaitHook {
     bool DoPump() override { return true; }
 };
 
-enum class TWaitResult {
-    Ready,      // Fd can be read (or written), or has an error or hang-up to report
-    TimedOut,   // Deadline passed first
-    Cancelled,  // the hook's Pump returned false
-};
-
-// Waits until Fd is ready for reading (for writing when ForWriting) or Deadline passes, calling
-// Hook.Pump() between waits of at most Hook.Interval(), and before it returns Ready when the
-// interval has passed (so a stream that never pauses still lets the host in).
-TWaitResult WaitForFd(int Fd, bool ForWriting, std::chrono::steady_clock::time_point Deadline,
-                      TWaitHook& Hook);
-
 }  // namespace xvexo

@@ -52,11 +52,12 @@ struct DownloadFixture : testing::ViewFixture {
         Registry.WriteDword(kInternetSettingsKey, "ProxyEnable", 1);
         Registry.WriteString(kInternetSettingsKey, "ProxyServer", Server);
     }
-    // getFile(Address): the message of its failure, or "" when it succeeded.
-    std::string Get(const std::string& Address) {
-        QString Error;
-        return View->getFile(QString::fromStdString(Address), 0, &Error) ? "" : Error.toStdString();
+    // getFile(Address).
+    TLoadResult<> Load(const std::string& Address) {
+        return View->getFile(QString::fromStdString(Address), 0);
     }
+    // The message of its failure, or "" when it did not fail.
+    std::string Get(const std::string& Address) { return Load(Address).Error; }
 };
 
 // Serves a tag record of N moves at "/tagN", an NGF record of 3 moves at any path ending in
@@ -139,8 +140,9 @@ TEST(Download, TheAddressChoosesTheFormatAndErrorPagesAreReadAsRecords) {
         {"/gone", kFormatTag, 4, false},         // an error page: nothing to show, the game stays
     };
     for (const auto& C : Cases) {
-        ASSERT_EQ(V.Get(Server.Url(C.Path)), "") << C.Path;
-        EXPECT_EQ(V->lastLoadShown(), C.Shown) << C.Path;
+        const TLoadResult<> R = V.Load(Server.Url(C.Path));
+        ASSERT_EQ(R.Error, "") << C.Path;
+        EXPECT_EQ(R.Status, C.Shown ? TLoadStatus::Done : TLoadStatus::NoGame) << C.Path;
         if (C.Shown) {
             EXPECT_EQ(V->record().FormatMode, C.Format) << C.Path;
         }
@@ -215,8 +217,9 @@ TEST(Download, ASecondGetFileWhileOneWaitsWins) {
     DownloadFixture V;
     std::string Second = "not run";
     QTimer::singleShot(100, [&] { Second = V.Get(Quick.Url("/quick.txt")); });
-    EXPECT_EQ(V.Get(Slow.Url("/slow.txt")), "Cancelled");
-    EXPECT_TRUE(V->lastLoadCancelled());
+    const TLoadResult<> First = V.Load(Slow.Url("/slow.txt"));
+    EXPECT_EQ(First.Error, "Cancelled");
+    EXPECT_EQ(First.Status, TLoadStatus::Cancelled);
     EXPECT_EQ(Second, "");
     EXPECT_EQ(V.MoveIndex(), 3);  // the later record is shown, untouched by the first
 }

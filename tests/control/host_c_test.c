@@ -393,6 +393,12 @@ int main(void) {
         int32_t Ids[3];
         CHECK(A->lpVtbl->GetIDsOfNames(A, NULL, Names, 3, 0, Ids) == XV_S_OK);
         CHECK(Ids[0] == XV_DISPID_GETFILE && Ids[1] == 0 && Ids[2] == 1);
+        /* The names after the first are the member's arguments, however many are asked for. */
+        CHECK(A->lpVtbl->GetIDsOfNames(A, NULL, Names, 2, 0, Ids) == XV_S_OK);
+        CHECK(Ids[0] == XV_DISPID_GETFILE && Ids[1] == 0);
+        const char* Others[] = {"Visible", "fileName"};
+        CHECK(A->lpVtbl->GetIDsOfNames(A, NULL, Others, 2, 0, Ids) == XV_DISP_E_UNKNOWNNAME);
+        CHECK(Ids[0] == XV_DISPID_VISIBLE && Ids[1] == -1);
     }
 
     /* Font: the object of the form's font; B's font put from A's, by value and by reference. */

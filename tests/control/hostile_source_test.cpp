@@ -44,22 +44,20 @@ TEST(SlowSources, AFifoWithoutAWriterTimesOutWhileTheFormRunsOn) {
     QTimer::singleShot(100, [&V] { testing::PressBoard(*V, Qt::RightButton, 1, 1); });
     QElapsedTimer Clock;
     Clock.start();
-    QString Error;
-    EXPECT_FALSE(V->LoadAddress(V.Fifo, &Error));
-    EXPECT_EQ(Error, "Timed out");
+    const TLoadResult<> Loaded = V->LoadAddress(V.Fifo);
+    EXPECT_EQ(Loaded.Error, "Timed out");
     EXPECT_GE(Clock.elapsed(), 400);
     EXPECT_LT(Clock.elapsed(), 3000);
     EXPECT_GE(Ticks, 5);
     EXPECT_EQ(V.MoveIndex(), 5);  // the click stepped back once; the game stays
-    EXPECT_FALSE(V->lastLoadCancelled());
+    EXPECT_EQ(Loaded.Status, TLoadStatus::Failed);
 }
 
 TEST(SlowSources, AFifoWithAWriterIsReadAndShown) {
     PipeFixture V;
     const std::string Text = TagRecord(9);
     const auto Writer = WriteToFifo(V.Fifo, {Text.substr(0, 20), Text.substr(20)}, 150ms);
-    QString Error;
-    ASSERT_TRUE(V->LoadAddress("file://" + V.Fifo, &Error)) << Error.toStdString();
+    ASSERT_EQ(V->LoadAddress("file://" + V.Fifo).Error, "");
     EXPECT_EQ(V.MoveIndex(), 9);
 }
 
@@ -67,13 +65,12 @@ TEST(SlowSources, ALaterLoadOvertakesOneThatWaits) {
     PipeFixture V;
     const std::string File = (V.Dir / "game.txt").string();
     WriteBytes(File, TagRecord(3));
-    bool Second = false;
+    TLoadResult<> Second = TLoadResult<>::Failure("not run");
     QTimer::singleShot(50, [&] { Second = V->LoadAddress(File); });
-    QString Error;
-    EXPECT_FALSE(V->LoadAddress(V.Fifo, &Error));
-    EXPECT_EQ(Error, "Cancelled");
-    EXPECT_TRUE(V->lastLoadCancelled());
-    EXPECT_TRUE(Second);
+    const TLoadResult<> First = V->LoadAddress(V.Fifo);
+    EXPECT_EQ(First.Error, "Cancelled");
+    EXPECT_EQ(First.Status, TLoadStatus::Cancelled);
+    EXPECT_EQ(Second.Status, TLoadStatus::Done);
     EXPECT_EQ(V.MoveIndex(), 3);  // the later record is shown, untouched by the first
 }
 
@@ -87,9 +84,9 @@ TEST(SlowSources, AFormClosedWhileALoadWaitsIsLeftAlone) {
     auto* View = new TXVexoView(nullptr, Quiet);
     View->show();
     QTimer::singleShot(50, [View] { delete View; });
-    QString Error;
-    EXPECT_FALSE(View->LoadAddress(Fifo, &Error));  // returns without touching the form
-    EXPECT_EQ(Error, "Cancelled");
+    const TLoadResult<> Loaded = View->LoadAddress(Fifo);  // returns without touching the form
+    EXPECT_EQ(Loaded.Status, TLoadStatus::Cancelled);
+    EXPECT_EQ(Loaded.Error, "Cancelled");
 }
 
 // Bounded texts: a field of megabytes shows at once, elided, and stays whole in the record.
@@ -132,10 +129,10 @@ TEST(HostileTexts, AMegabyteNumberLineFailsAtOnceWithAShortCleanMessage) {
         testing::NgfText(testing::NgfHeader("\x1b[2J" + std::string(1'000'000, '9')));
     QElapsedTimer Clock;
     Clock.start();
-    QString Error;
-    EXPECT_FALSE(V->LoadText(Ngf, kFormatNgf, &Error));
+    const TLoadResult<> Loaded = V->LoadText(Ngf, kFormatNgf);
     EXPECT_LT(Clock.elapsed(), 1000);
-    EXPECT_EQ(Error, "\"?[2J9999999999999999999999999999...\" is not a decimal number");
+    EXPECT_EQ(Loaded.Status, TLoadStatus::Failed);
+    EXPECT_EQ(Loaded.Error, "\"?[2J9999999999999999999999999999...\" is not a decimal number");
     EXPECT_EQ(V.MoveIndex(), 4);
 }
 

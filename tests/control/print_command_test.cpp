@@ -89,8 +89,7 @@ struct TPrintFixture {
         S.PrintStatus = &Status;
         View = std::make_unique<TXVexoView>(nullptr, S);
         View->show();
-        QString Error;
-        ASSERT_TRUE(View->LoadText(Record, kFormatTag, &Error)) << Error.toStdString();
+        ASSERT_EQ(View->LoadText(Record, kFormatTag).Error, "");
         QTest::mouseClick(View->printBtn, Qt::LeftButton);
     }
 };

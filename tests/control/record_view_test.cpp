@@ -155,24 +155,22 @@ TEST(RecordView, LoadsFromAPathOrFileAddressAndReportsFailures) {
         ASSERT_TRUE(F.open(QIODevice::WriteOnly));
         F.write(TagRecord(7).c_str());
     }
-    QString Error;
-    ASSERT_TRUE(V->getFile(Path, 0, &Error)) << Error.toStdString();
+    ASSERT_EQ(V->getFile(Path, 0).Error, "");
     EXPECT_EQ(V.MoveIndex(), 7);
-    ASSERT_TRUE(V->getFile("file://" + Path, 0, &Error)) << Error.toStdString();
+    ASSERT_EQ(V->getFile("file://" + Path, 0).Error, "");
     EXPECT_EQ(V.MoveIndex(), 7);
 
-    EXPECT_FALSE(V->getFile(Dir.filePath("missing.txt"), 0, &Error));
-    EXPECT_FALSE(Error.isEmpty());
-    EXPECT_FALSE(V->getFile(Dir.path(), 0, &Error));
-    EXPECT_TRUE(Error.endsWith("it is a directory"));
-    EXPECT_FALSE(V->getFile("/dev/zero", 0, &Error));
-    EXPECT_EQ(Error, "Record too large");
-    EXPECT_FALSE(V->getFile("", 0, &Error));
-    EXPECT_EQ(Error, "Empty URL");
+    const TLoadResult<> Missing = V->getFile(Dir.filePath("missing.txt"), 0);
+    EXPECT_EQ(Missing.Status, TLoadStatus::Failed);
+    EXPECT_FALSE(Missing.Error.empty());
+    EXPECT_TRUE(V->getFile(Dir.path(), 0).Error.ends_with("it is a directory"));
+    EXPECT_EQ(V->getFile("/dev/zero", 0).Error, "Record too large");
+    EXPECT_EQ(V->getFile("", 0).Error, "Empty URL");
 
     // A diagram start that is no number fails the load; the error text is the parser's.
-    EXPECT_FALSE(V->LoadText("(;EV[x];B[aa](RN[a]PT[];B[bb]))\n", kFormatTag, &Error));
-    EXPECT_EQ(Error, "\"\" is not a decimal number");
+    const TLoadResult<> Bad = V->LoadText("(;EV[x];B[aa](RN[a]PT[];B[bb]))\n", kFormatTag);
+    EXPECT_EQ(Bad.Status, TLoadStatus::Failed);
+    EXPECT_EQ(Bad.Error, "\"\" is not a decimal number");
 }
 
 TEST(RecordView, ARecordLoadedBeforeTheFormIsShownAppearsWhenShown) {
@@ -181,8 +179,7 @@ TEST(RecordView, ARecordLoadedBeforeTheFormIsShownAppearsWhenShown) {
     TViewServices Quiet;
     Quiet.PlayClick = [] {};
     TXVexoView Hidden(nullptr, Quiet);
-    QString Error;
-    ASSERT_TRUE(Hidden.LoadText(TagRecord(30), kFormatTag, &Error));
+    ASSERT_EQ(Hidden.LoadText(TagRecord(30), kFormatTag).Error, "");
     Hidden.show();
     QApplication::processEvents();
     EXPECT_EQ(Hidden.MainGoPB->geometry(), Shown->MainGoPB->geometry());

@@ -24,10 +24,7 @@ using testing::ViewFixture;
 
 struct ReferenceFixture : ViewFixture {
     ReferenceFixture() {
-        QString Error;
-        const bool Loaded =
-            View->getFile(QStringLiteral(XVEXO_SAMPLES "/sample.tag.txt"), 0, &Error);
-        EXPECT_TRUE(Loaded) << Error.toStdString();
+        EXPECT_EQ(View->getFile(QStringLiteral(XVEXO_SAMPLES "/sample.tag.txt"), 0).Error, "");
     }
     void GoTo(int Move) {
         View->moveEd->setText(QString::number(Move));

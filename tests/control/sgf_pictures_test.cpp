@@ -25,10 +25,8 @@ QString Link(const QString& S) {
 
 struct SgfFile : ViewFixture {
     explicit SgfFile(const char* Name) {
-        QString Error;
-        const bool Loaded =
-            View->getFile(QStringLiteral(XVEXO_RECORDS "/") + QLatin1String(Name), 0, &Error);
-        EXPECT_TRUE(Loaded) << Error.toStdString();
+        EXPECT_EQ(View->getFile(QStringLiteral(XVEXO_RECORDS "/") + QLatin1String(Name), 0).Error,
+                  "");
         EXPECT_EQ(View->record().FormatMode, kFormatSgf);
     }
     void GoTo(int Move) {

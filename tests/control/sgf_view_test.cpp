@@ -18,9 +18,8 @@ constexpr const char* kNine =
     ";W[gg];B[ia];W[];B[ib])";
 
 void LoadSgf(ViewFixture& V, const std::string& Text) {
-    QString Error;
     // The address says tag; the text is standard SGF and is read as such.
-    ASSERT_TRUE(V->LoadText(Text, kFormatTag, &Error)) << Error.toStdString();
+    ASSERT_EQ(V->LoadText(Text, kFormatTag).Error, "");
     ASSERT_EQ(V->record().FormatMode, kFormatSgf);
 }
 

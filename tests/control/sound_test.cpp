@@ -21,7 +21,7 @@ TEST(ClickSound, NeverWaits) {
 
     TXVexoView View;  // the real click sound and message box
     View.show();
-    ASSERT_TRUE(View.LoadText(testing::TagRecord(30), kFormatTag));
+    ASSERT_EQ(View.LoadText(testing::TagRecord(30), kFormatTag).Error, "");
     View.ArrowClick(kToStart);
     T.restart();
     for (int i = 0; i < 30; ++i)

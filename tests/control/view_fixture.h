@@ -35,14 +35,8 @@ struct ViewFixture {
     TXVexoView* operator->() { return View.get(); }
     TXVexoView& operator*() { return *View; }
 
-    void LoadTag(const std::string& Text) {
-        QString Error;
-        ASSERT_TRUE(View->LoadText(Text, kFormatTag, &Error)) << Error.toStdString();
-    }
-    void LoadNgf(const std::string& Text) {
-        QString Error;
-        ASSERT_TRUE(View->LoadText(Text, kFormatNgf, &Error)) << Error.toStdString();
-    }
+    void LoadTag(const std::string& Text) { ASSERT_EQ(View->LoadText(Text, kFormatTag).Error, ""); }
+    void LoadNgf(const std::string& Text) { ASSERT_EQ(View->LoadText(Text, kFormatNgf).Error, ""); }
     int MoveIndex() const { return View->board().MoveIndex(); }
 };
 

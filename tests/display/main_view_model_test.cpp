@@ -100,8 +100,7 @@ struct TModelRig {
     }
 
     void Load(const std::string& Text, int32_t Format = kFormatTag) {
-        std::string Error;
-        ASSERT_TRUE(Model.LoadText(Text, Format, &Error)) << Error;
+        ASSERT_EQ(Model.LoadText(Text, Format).Status, TLoadStatus::Done);
     }
     int MoveIndex() const { return Model.board().MoveIndex(); }
     void GoTo(int N) { ASSERT_TRUE(Model.moveBtnClick(std::to_string(N))); }
@@ -284,12 +283,15 @@ TEST_F(MainViewModelTest, ALoadThatFailsOrShowsNothingKeepsTheShownGameWhole) {
     Model.ArrowClick(kBackOne);
     const uint32_t Version = Model.recordVersion();
     // Stopped before any ")" (a blank after a property name): nothing is shown...
-    std::string Error;
-    EXPECT_TRUE(Model.LoadText("(;EV[Second];B[aa]C[other];B[bb]C [x]\n", kFormatTag, &Error));
-    EXPECT_FALSE(Model.lastLoadShown());
+    const TLoadResult<> Second =
+        Model.LoadText("(;EV[Second];B[aa]C[other];B[bb]C [x]\n", kFormatTag);
+    EXPECT_EQ(Second.Status, TLoadStatus::NoGame);
+    EXPECT_EQ(Second.Error, "");
     // ...and a diagram start that is no number fails the load with the reader's message.
-    EXPECT_FALSE(Model.LoadText("(;EV[Third];B[aa]C[x](RN[a]PT[];B[bb]))\n", kFormatTag, &Error));
-    EXPECT_EQ(Error, "\"\" is not a decimal number");
+    const TLoadResult<> Third =
+        Model.LoadText("(;EV[Third];B[aa]C[x](RN[a]PT[];B[bb]))\n", kFormatTag);
+    EXPECT_EQ(Third.Status, TLoadStatus::Failed);
+    EXPECT_EQ(Third.Error, "\"\" is not a decimal number");
     EXPECT_EQ(Model.recordVersion(), Version);
     EXPECT_EQ(Model.record().Info.Title, "First");
     EXPECT_EQ(Closed, 1);

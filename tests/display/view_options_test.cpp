@@ -233,8 +233,8 @@ struct TModelRig {
         Model.pBaseResize(533, 497);
     }
     void Load(const std::string& Text, int32_t Format) {
-        std::string Error;
-        ASSERT_TRUE(Model.LoadText(Text, Format, &Error)) << Error;
+        const TLoadResult<> Loaded = Model.LoadText(Text, Format);
+        ASSERT_TRUE(Loaded.Ok()) << Loaded.Error;
     }
 };
 

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     }
     const QByteArray Bytes = In.readAll();
     auto Record = std::make_unique<TGameRecord>();
-    const TLoadResult R = LoadRecordText(*Record, Bytes.toStdString(), FormatForFileName(argv[1]));
+    const TLoadResult<TTextEncoding> R =
+        LoadRecordText(*Record, Bytes.toStdString(), FormatForFileName(argv[1]));
     if (R.Failed()) {
         std::fprintf(stderr, "%s\n", R.Error.c_str());
         return 1;
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     const uint8_t Handicap = ReplayRecord(*Record, *Board);
     TMoveCoords Moves;
     Board->GetMoveCoords(Board->EndIndex(), Moves);
-    const TGamePInfo Info = MakeGamePInfo(*Record, R.Encoding);
+    const TGamePInfo Info = MakeGamePInfo(*Record, R.Value);
 
     QDir().mkpath(QString::fromLocal8Bit(argv[2]));
     struct TJob {

@@ -372,17 +372,17 @@ TEST(GamePrintInfo, FromATagRecordInGbkAndAnNgfRecord) {
         "(;EV[\xBE\xF6\xC8\xFC]RD[2026-11-21]PC[Net]PB[\xC1\xD6\xBA\xA3]BR[\xC6\xDF\xB6\xCE]"
         "PW[\xB3\xC2\xB7\xE7]WR[\xBE\xC5\xB6\xCE]RE[\xBA\xDA\xD6\xD0\xC5\xCC\xCA\xA4]"
         "KO[6.5];B[pd]\n)\n";
-    const TLoadResult R = LoadRecordText(*Record, Gbk, kFormatTag);
+    const TLoadResult<TTextEncoding> R = LoadRecordText(*Record, Gbk, kFormatTag);
     ASSERT_FALSE(R.Failed()) << R.Error;
-    const TGamePInfo I = MakeGamePInfo(*Record, R.Encoding);
+    const TGamePInfo I = MakeGamePInfo(*Record, R.Value);
     EXPECT_EQ(I, (TGamePInfo{"决赛", "Talvo围棋棋谱", "林海 七段", "陈风 九段", "2026-11-21", "Net",
                              "黑中盘胜", "6.5"}));
 
     const std::string Ngf =
         "T\n\n\xB3\xC2\xB7\xE7 9D\n\xC1\xD6\xBA\xA3 2D\nP\n0\n0\n0\nD\n0\nR\n0\n";
-    const TLoadResult N = LoadRecordText(*Record, Ngf, kFormatNgf);
+    const TLoadResult<TTextEncoding> N = LoadRecordText(*Record, Ngf, kFormatNgf);
     ASSERT_FALSE(N.Failed()) << N.Error;
-    const TGamePInfo J = MakeGamePInfo(*Record, N.Encoding);
+    const TGamePInfo J = MakeGamePInfo(*Record, N.Value);
     EXPECT_EQ(J.BlackLine, DecodeText(Record->Info.BlackName, TTextEncoding::Gbk));
     EXPECT_EQ(J.WhiteLine, DecodeText(Record->Info.WhiteName, TTextEncoding::Gbk));
     EXPECT_EQ(J.BlackLine.find(' '), std::string::npos);

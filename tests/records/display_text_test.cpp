@@ -129,14 +129,14 @@ TEST(DisplayText, DecodingInStretchesGivesWhatDecodingTheWholeGives) {
 TEST(DisplayText, NgfReaderTextsAreGbkWhateverTheRecord) {
     // An ASCII NGF record is valid UTF-8, yet its time and komi texts are the reader's GBK.
     const auto L = testing::LoadNgf(testing::NgfText(testing::NgfHeader("3", "120")));
-    ASSERT_EQ(L.Result.Encoding, TTextEncoding::Utf8);
+    ASSERT_EQ(L.Result.Value, TTextEncoding::Utf8);
     const auto Time =
-        DecodeText(L->Info.TimeText, InfoFieldEncoding(*L, TInfoKind::TimeText, L.Result.Encoding));
+        DecodeText(L->Info.TimeText, InfoFieldEncoding(*L, TInfoKind::TimeText, L.Result.Value));
     EXPECT_EQ(Time, "2小时");
     const auto Komi =
-        DecodeText(L->Info.Komi, InfoFieldEncoding(*L, TInfoKind::Komi, L.Result.Encoding));
+        DecodeText(L->Info.Komi, InfoFieldEncoding(*L, TInfoKind::Komi, L.Result.Value));
     EXPECT_EQ(Komi, "3子让子棋");
-    EXPECT_EQ(InfoFieldEncoding(*L, TInfoKind::Title, L.Result.Encoding), TTextEncoding::Utf8);
+    EXPECT_EQ(InfoFieldEncoding(*L, TInfoKind::Title, L.Result.Value), TTextEncoding::Utf8);
 }
 
 }  // namespace

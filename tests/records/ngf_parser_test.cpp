@@ -15,7 +15,7 @@ using testing::TMoves;
 
 TEST(NgfRecord, HeaderFields) {
     const auto L = LoadNgf(NgfText(NgfHeader()));
-    EXPECT_TRUE(L.Result.Shown);
+    EXPECT_TRUE(L.Result.Ok());
     EXPECT_FALSE(L.Result.Failed());
     EXPECT_EQ(L->FormatMode, kFormatNgf);
     const TVexoInfo& I = L->Info;
@@ -56,7 +56,7 @@ TEST(NgfRecord, HandicapLine) {
     // Not decimal: the load fails with Komi already set and later fields untouched.
     const auto L = LoadNgf(NgfText(NgfHeader("two")));
     EXPECT_EQ(L.Result.Error, "\"two\" is not a decimal number");
-    EXPECT_FALSE(L.Result.Shown);
+    EXPECT_FALSE(L.Result.Ok());
     EXPECT_EQ(L->Info.Komi, "two\xD7\xD3\xC8\xC3\xD7\xD3\xC6\xE5");
     EXPECT_EQ(L->Info.Place, "Seoul");
     EXPECT_EQ(L->Info.Date, "");
@@ -106,7 +106,7 @@ TEST(NgfRecord, MovesAndPasses) {
 
 TEST(NgfRecord, MoveCounts) {
     auto L = LoadNgf(NgfText(NgfHeader("0", "60", "-3")));
-    EXPECT_TRUE(L.Result.Shown);
+    EXPECT_TRUE(L.Result.Ok());
     EXPECT_EQ(L->MoveCount, -3);
     // Above 500: 500 stored, every line read.
     auto Lines = NgfHeader("0", "60", "502");

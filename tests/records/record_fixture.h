@@ -15,7 +15,7 @@ namespace xvexo::testing {
 
 struct TLoaded {
     std::unique_ptr<TGameRecord> Record = std::make_unique<TGameRecord>();
-    TLoadResult Result;
+    TLoadResult<TTextEncoding> Result;
     const TGameRecord& operator*() const { return *Record; }
     const TGameRecord* operator->() const { return Record.get(); }
 };
@@ -43,7 +43,7 @@ inline TLoaded Load(const std::string& Text) {
 inline TLoaded LoadSgf(const std::string& Text) {
     TLoaded L = Load(Text);
     EXPECT_EQ(L->FormatMode, kFormatSgf) << Text;
-    EXPECT_TRUE(L.Result.Shown) << Text;
+    EXPECT_TRUE(L.Result.Ok()) << Text;
     EXPECT_EQ(L.Result.Error, "") << Text;
     return L;
 }

@@ -120,7 +120,7 @@ TEST(BoundedMessages, EveryReaderQuotesAtMost32CleanBytes) {
     };
     for (const auto& C : Cases) {
         auto Record = std::make_unique<TGameRecord>();
-        const TLoadResult R = LoadRecordText(*Record, C.Text, C.Format);
+        const TLoadResult<TTextEncoding> R = LoadRecordText(*Record, C.Text, C.Format);
         const std::string& E = R.Error;
         ASSERT_TRUE(R.Failed()) << C.Text.substr(0, 40);
         const size_t Open = E.find('"');

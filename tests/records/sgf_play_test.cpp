@@ -208,12 +208,12 @@ TEST(SgfPlay, AFileThatHoldsNoGame) {
         testing::TLoaded L;
         L.Result = LoadRecordText(*L.Record, C.Text, C.Forced ? kFormatSgf : kFormatTag, C.Forced);
         EXPECT_TRUE(L.Result.HoldsNoGame()) << C.Text;
-        EXPECT_FALSE(L.Result.Shown) << C.Text;
+        EXPECT_FALSE(L.Result.Ok()) << C.Text;
         EXPECT_EQ(L.Result.Error, "") << C.Text;
     }
     EXPECT_EQ(NoGameMessage("page.html"), "page.html holds no game record");
     // A tag record with something in it is shown, also without a move.
-    EXPECT_TRUE(Load("(;EV[Final])\n").Result.Shown);
+    EXPECT_TRUE(Load("(;EV[Final])\n").Result.Ok());
 }
 
 TEST(SgfPlay, TheViewerOpensStandardSgfAtTheStartAndTheOtherFormatsAtTheEnd) {

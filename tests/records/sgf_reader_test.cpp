@@ -146,7 +146,7 @@ TEST(SgfRecord, InformationCommentsAndGameComment) {
                                                {2, nkComment, "[2] two"},
                                                {2, nkComment, "[2] again"}}));
     // The texts are UTF-8 and the raw text is kept as received.
-    EXPECT_EQ(L.Result.Encoding, TTextEncoding::Utf8);
+    EXPECT_EQ(L.Result.Value, TTextEncoding::Utf8);
     EXPECT_EQ(InfoFieldEncoding(*L, TInfoKind::Komi, TTextEncoding::Gbk), TTextEncoding::Utf8);
     EXPECT_TRUE(L->RecordText.starts_with("(;GM[1]FF[4]"));
 }
@@ -448,7 +448,7 @@ TEST(SgfRecord, MalformedTextsFailWithClearMessages) {
     for (const auto& C : Cases) {
         const auto L = Load(C.Text);
         EXPECT_EQ(L->FormatMode, kFormatSgf) << C.Text;
-        EXPECT_FALSE(L.Result.Shown) << C.Text;
+        EXPECT_FALSE(L.Result.Ok()) << C.Text;
         EXPECT_EQ(L.Result.Error, C.Error) << C.Text;
     }
     // A long value is cut in the message.

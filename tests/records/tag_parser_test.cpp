@@ -16,7 +16,7 @@ constexpr const char* kExample = "(;EV[Final]PB[B1]PW[W1]KO[6.5];B[pd];W[dd]C[go
 TEST(TagRecord, WorkedExampleWithAndWithoutFinalLineBreak) {
     for (std::string Text : {std::string(kExample) + "\n", std::string(kExample)}) {
         const auto L = LoadTag(Text);
-        EXPECT_TRUE(L.Result.Shown);
+        EXPECT_TRUE(L.Result.Ok());
         EXPECT_FALSE(L.Result.Failed());
         EXPECT_EQ(L->Info.Title, "Final");
         EXPECT_EQ(L->Info.BlackName, "B1");
@@ -69,7 +69,7 @@ TEST(TagRecord, CommentsAndMoveNumbers) {
     EXPECT_EQ(L->Notes[2].MoveNo, 1);
     // The comment ends at the first "]"; "b]" is skipped between properties.
     EXPECT_EQ(L->Notes[3].Text, "[2] a");
-    EXPECT_TRUE(L.Result.Shown);
+    EXPECT_TRUE(L.Result.Ok());
 }
 
 TEST(TagRecord, ClosingBracketAsSecondByteOfGbkCharacter) {
@@ -83,13 +83,13 @@ TEST(TagRecord, ClosingBracketAsSecondByteOfGbkCharacter) {
 TEST(TagRecord, BlankBeforeBracketStops) {
     // Stopped with no ")" met before: not shown, what was stored stays.
     auto L = LoadTag("(;EV[x];B[aa]GN [y];W[bb])\n");
-    EXPECT_FALSE(L.Result.Shown);
+    EXPECT_FALSE(L.Result.Ok());
     EXPECT_FALSE(L.Result.Failed());
     EXPECT_EQ(L->Info.Title, "x");
     EXPECT_EQ(MovesOf(*L), (TMoves{{1, 1}}));
     // A ")" met between properties before the stop: shown.
     L = LoadTag("(;EV[x];B[aa])GN [y];W[bb])\n");
-    EXPECT_TRUE(L.Result.Shown);
+    EXPECT_TRUE(L.Result.Ok());
     EXPECT_EQ(MovesOf(*L), (TMoves{{1, 1}}));
 }
 
@@ -124,7 +124,7 @@ TEST(TagRecord, DiagramOutsideItsParenthesesSwallowsTheRest) {
 
 TEST(TagRecord, StartNumberNotDecimalFailsTheLoad) {
     const auto L = LoadTag("(;EV[x];B[pd]C[kept](RN[x]PT[];B[aa]);W[dd])\n");
-    EXPECT_FALSE(L.Result.Shown);
+    EXPECT_FALSE(L.Result.Ok());
     EXPECT_EQ(L.Result.Error, "\"\" is not a decimal number");
     EXPECT_EQ(MovesOf(*L), (TMoves{{16, 4}}));
     ASSERT_EQ(L->NoteCount, 1);  // the block's note is not stored
@@ -138,7 +138,7 @@ TEST(TagRecord, LastByteIsNeverExamined) {
     // A text ending inside a value stores nothing of it.
     const auto L = LoadTag("(;EV[x];B[aa]C[unfinished");
     EXPECT_EQ(L->NoteCount, 0);
-    EXPECT_TRUE(L.Result.Shown);
+    EXPECT_TRUE(L.Result.Ok());
     EXPECT_EQ(LoadTag("")->MoveCount, 0);
     EXPECT_EQ(LoadTag(")")->MoveCount, 0);
 }

@@ -4,14 +4,15 @@
 // a store in a folder that cannot be written does; Changes counts the changes made, and Stores
 // the stores: each change outside an Update, and each Update that changed something.
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "records/text_helpers.h"
 #include "records/user_registry.h"
 
 namespace xvexo::testing {
@@ -35,9 +36,7 @@ class TMemoryRegistry : public TUserRegistry {
     static std::string Fold(std::string_view S) {
         std::string Out(S);
         if (!Out.empty() && Out.front() == '\\') Out.erase(0, 1);
-        std::transform(Out.begin(), Out.end(), Out.begin(),
-                       [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-        return Out;
+        return AsciiLower(std::move(Out));
     }
 
     bool KeyExists(std::string_view Key) const override { return Keys.count(Fold(Key)) != 0; }

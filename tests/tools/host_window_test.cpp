@@ -51,7 +51,7 @@ void ShowActive(TViewerWindow& W) {
 TEST(HostWindow, TheWheelOverTheBoardStepsOneMoveANotch) {
     TViewerWindow W;
     W.show();
-    ASSERT_TRUE(W.View().LoadText(testing::TagRecord(12), kFormatTag));
+    ASSERT_EQ(W.View().LoadText(testing::TagRecord(12), kFormatTag).Error, "");
     QWidget& Board = *W.View().MainGoPB;
     const struct {
         int Delta;
@@ -83,8 +83,10 @@ TEST(HostWindow, TheKeysStepTheBoardWhateverWidgetLastTookAClick) {
     TViewerWindow W;
     ShowActive(W);
     // Move 2 carries a diagram of three moves.
-    ASSERT_TRUE(W.View().LoadText(
-        testing::TagRecord(12, "EV[k]", 2, "(RN[v]PT[3];B[aa];W[as];B[jj])"), kFormatTag));
+    ASSERT_TRUE(W.View()
+                    .LoadText(testing::TagRecord(12, "EV[k]", 2, "(RN[v]PT[3];B[aa];W[as];B[jj])"),
+                              kFormatTag)
+                    .Ok());
     TXVexoView& V = W.View();
 
     QTest::mouseClick(V.MainGoPB, Qt::LeftButton);
@@ -175,8 +177,7 @@ TEST(HostWindow, TheTitleFollowsEveryStepAndSaysWhoPassed) {
     TViewerWindow W;
     ShowActive(W);
     EXPECT_EQ(W.windowTitle(), "XVexoView");
-    QString Error;
-    ASSERT_TRUE(W.Open(Path, &Error)) << Error.toStdString();
+    ASSERT_EQ(W.Open(Path).Error, "");
     // A standard SGF record opens at its start.
     EXPECT_EQ(W.windowTitle(), "Final — move 0 / 4, Black to play — pass.sgf");
     testing::PressKey(Qt::Key_End);
@@ -190,7 +191,7 @@ TEST(HostWindow, TheTitleFollowsEveryStepAndSaysWhoPassed) {
 
     // A title of a megabyte is cut short.
     const std::string Long(1 << 20, 'x');
-    ASSERT_TRUE(W.View().LoadText("(;GM[1]FF[4]GN[" + Long + "];B[pd])", kFormatSgf));
+    ASSERT_EQ(W.View().LoadText("(;GM[1]FF[4]GN[" + Long + "];B[pd])", kFormatSgf).Error, "");
     EXPECT_EQ(W.windowTitle(), QString(80, 'x') + "… — move 0 / 1, Black to play — pass.sgf");
 }
 
@@ -219,8 +220,7 @@ TEST(HostWindow, AGameEndingInTwoPassesStepsToEachOfThem) {
         ";W[]C[White passes: the game is over.])");
     TViewerWindow W;
     ShowActive(W);
-    QString Error;
-    ASSERT_TRUE(W.Open(Path, &Error)) << Error.toStdString();
+    ASSERT_EQ(W.Open(Path).Error, "");
     testing::PressKey(Qt::Key_End);
     const QString End = "Counted — move 22 / 22 (White passed), Black to play — two_passes.sgf";
     EXPECT_EQ(W.windowTitle(), End);
@@ -243,7 +243,7 @@ TEST(HostWindow, AGameEndingInTwoPassesStepsToEachOfThem) {
     std::vector<std::string> Lines = testing::NgfHeader("0", "90", "3");
     for (const auto& [I, Point] : {std::pair{1, "QE"}, {2, "AA"}, {3, "AA"}})
         Lines.push_back(testing::NgfMove(I, Point));
-    ASSERT_TRUE(W.View().LoadText(testing::NgfText(Lines), kFormatNgf));
+    ASSERT_EQ(W.View().LoadText(testing::NgfText(Lines), kFormatNgf).Error, "");
     EXPECT_EQ(W.View().board().EndIndex(), 1);
     EXPECT_EQ(W.windowTitle(), "Title — move 3 / 3 (Black passed), White to play — two_passes.sgf");
 }
@@ -252,9 +252,7 @@ TEST(HostWindow, AProblemOpensAtItsStart) {
     const testing::TLanguageGuard English("en");
     TViewerWindow W;
     ShowActive(W);
-    QString Error;
-    ASSERT_TRUE(W.Open(QStringLiteral(XVEXO_RECORDS "/problem.sgf"), &Error))
-        << Error.toStdString();
+    ASSERT_EQ(W.Open(QStringLiteral(XVEXO_RECORDS "/problem.sgf")).Error, "");
     EXPECT_EQ(W.View().board().MoveIndex(), 0);
     EXPECT_TRUE(W.windowTitle().startsWith("Life and death — move 0 / 1, Black to play"))
         << W.windowTitle().toStdString();
@@ -316,10 +314,9 @@ TEST(HostWindow, RecentFilesAreKeptInTheRegistryAndReopen) {
         TViewerWindow W;
         W.SetRecentRegistry(&Registry);
         EXPECT_EQ(RecentTexts(W), QStringList{"No recent files [off]"});
-        QString Error;
-        ASSERT_TRUE(W.Open(A, &Error));
-        ASSERT_TRUE(W.Open(B, &Error));
-        ASSERT_TRUE(W.Open(A, &Error));
+        ASSERT_EQ(W.Open(A).Error, "");
+        ASSERT_EQ(W.Open(B).Error, "");
+        ASSERT_EQ(W.Open(A).Error, "");
     }
     // The next start finds them, the newest first; a file gone since is greyed.
     QFile::remove(B);
@@ -328,7 +325,7 @@ TEST(HostWindow, RecentFilesAreKeptInTheRegistryAndReopen) {
     QList<QAction*> Actions;
     EXPECT_EQ(RecentTexts(W, &Actions),
               (QStringList{"&1 a.txt", "&2 b.txt (not found) [off]", "&Clear the List"}));
-    ASSERT_TRUE(W.View().LoadText(testing::TagRecord(9), kFormatTag));
+    ASSERT_EQ(W.View().LoadText(testing::TagRecord(9), kFormatTag).Error, "");
     Actions[0]->trigger();
     EXPECT_EQ(W.View().board().MoveIndex(), 3);
     Actions[2]->trigger();
@@ -337,10 +334,9 @@ TEST(HostWindow, RecentFilesAreKeptInTheRegistryAndReopen) {
     // A relative path is kept absolute, so the list opens it from any folder.
     const QString Before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Dir.path()));
-    QString Error;
-    const bool Opened = W.Open("a.txt", &Error);
+    const TLoadResult<> Opened = W.Open("a.txt");
     QDir::setCurrent(Before);
-    ASSERT_TRUE(Opened) << Error.toStdString();
+    ASSERT_EQ(Opened.Error, "");
     EXPECT_EQ(TRecentFiles(Registry).Entries(),
               std::vector<std::string>{QFile::encodeName(A).toStdString()});
 }
@@ -379,7 +375,7 @@ QStringList Overlaps(TXVexoView& Form) {
 TEST(HostWindow, TheLeastSizeIsWhereNothingOverlaps) {
     TViewerWindow W;
     W.show();
-    ASSERT_TRUE(W.View().LoadText(testing::TagRecord(12), kFormatTag));
+    ASSERT_EQ(W.View().LoadText(testing::TagRecord(12), kFormatTag).Error, "");
     W.resize(100, 100);
     QApplication::processEvents();
     TXVexoView& Form = W.View();

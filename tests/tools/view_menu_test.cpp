@@ -101,7 +101,7 @@ struct TWindows {
         // As the program starts: the designed Chinese with Qt's own Chinese texts.
         TLanguageGuard::Install("zh");
         ShowActive(Window);
-        EXPECT_TRUE(Window.View().LoadText(kGame, kFormatSgf));
+        EXPECT_TRUE(Window.View().LoadText(kGame, kFormatSgf).Ok());
         Window.View().ArrowClick(TXVexoView::kForwardOne);
         Window.View().ArrowClick(TXVexoView::kForwardOne);
         PrintModel.FormCreate();
@@ -202,7 +202,7 @@ TEST(ViewMenu, CoordinatesFollowTheFormatUntilChosenAndTheMenuSaysWhich) {
     EXPECT_EQ(Window.CoordinatesActions[0]->text(),
               QStringLiteral("By the record's &format (now: standard)"));
     EXPECT_TRUE(Window.CoordinatesActions[0]->isChecked());
-    ASSERT_TRUE(Window.View().LoadText(testing::TagRecord(3), kFormatTag));
+    ASSERT_TRUE(Window.View().LoadText(testing::TagRecord(3), kFormatTag).Ok());
     emit Window.CoordinatesMenu->aboutToShow();
     EXPECT_EQ(Shown(), TCoordinates::Designed);
     EXPECT_EQ(Window.CoordinatesActions[0]->text(),
@@ -212,7 +212,7 @@ TEST(ViewMenu, CoordinatesFollowTheFormatUntilChosenAndTheMenuSaysWhich) {
     Window.CoordinatesActions[2]->trigger();
     EXPECT_EQ(Shown(), TCoordinates::Standard);
     EXPECT_TRUE(Window.CoordinatesActions[2]->isChecked());
-    ASSERT_TRUE(Window.View().LoadText(kGame, kFormatSgf));
+    ASSERT_TRUE(Window.View().LoadText(kGame, kFormatSgf).Ok());
     W.Window.View().ArrowClick(TXVexoView::kForwardOne);
     W.Window.View().ArrowClick(TXVexoView::kForwardOne);
     W.ClickPoint(3, 7);
@@ -342,19 +342,19 @@ TEST(ViewMenu, PicturesOfTheLanguagesAndCoordinates) {
         W.Window.View().helpForm()->close();
         Save(*W.PrintForm, "view-english-print.png");
         W.PrintForm->hide();
-        ASSERT_TRUE(W.Window.Open(QStringLiteral(XVEXO_RECORDS "/nine.sgf"), nullptr));
+        ASSERT_EQ(W.Window.Open(QStringLiteral(XVEXO_RECORDS "/nine.sgf")).Error, "");
         W.Window.View().ArrowClick(TXVexoView::kToEnd);
         Save(W.Window, "view-standard-9.png");
     }
     {
         TLanguageGuard Korean("ko");
-        ASSERT_TRUE(W.Window.Open(QStringLiteral(XVEXO_RECORDS "/korean.sgf"), nullptr));
+        ASSERT_EQ(W.Window.Open(QStringLiteral(XVEXO_RECORDS "/korean.sgf")).Error, "");
         W.Window.View().ArrowClick(TXVexoView::kToEnd);
         Save(W.Window, "view-korean-standard-19.png");
     }
     TLanguageGuard Japanese("ja");
     W.Window.ChooseCoordinates(TCoordinates::Designed);
-    ASSERT_TRUE(W.Window.Open(QStringLiteral(XVEXO_RECORDS "/japanese.sgf"), nullptr));
+    ASSERT_EQ(W.Window.Open(QStringLiteral(XVEXO_RECORDS "/japanese.sgf")).Error, "");
     W.Window.View().ArrowClick(TXVexoView::kToEnd);
     Save(W.Window, "view-japanese-designed.png");
 }

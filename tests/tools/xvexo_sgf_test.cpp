@@ -228,9 +228,13 @@ TEST(XvexoNoGame, EveryCommandFailsOnAFileWithoutAGame) {
     for (const auto& File : {Page, Image}) {
         const std::string Source = "'" + File.string() + "'";
         const std::string Out = "'" + (Dir / "out").string() + "'";
-        for (const std::string& Command :
-             {"record " + Source, "replay " + Source, "diagram " + Source + " --from 1 --to 1",
-              "render " + Source + " -o " + Out, "print " + Source + " -o " + Out}) {
+        std::vector<std::string> Commands = {"record " + Source, "replay " + Source,
+                                             "diagram " + Source + " --from 1 --to 1"};
+        if (XVEXO_HAS_OUTPUTS) {
+            Commands.push_back("render " + Source + " -o " + Out);
+            Commands.push_back("print " + Source + " -o " + Out);
+        }
+        for (const std::string& Command : Commands) {
             const testing::TToolRun R = RunXvexo(Command);
             EXPECT_EQ(R.Status, 1) << Command;
             EXPECT_EQ(R.Err, File.string() + " holds no game record\n") << Command;

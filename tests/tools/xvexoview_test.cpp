@@ -65,7 +65,7 @@ void ShowActive(TViewerWindow& W) {
 TEST(ViewerWindow, KeysStepAsTheArrowsDo) {
     TViewerWindow W;
     ShowActive(W);
-    ASSERT_TRUE(W.View().LoadText(Moves(12), kFormatTag));
+    ASSERT_EQ(W.View().LoadText(Moves(12), kFormatTag).Error, "");
     const struct {
         Qt::Key Key;
         int Index;
@@ -96,7 +96,7 @@ TEST(ViewerWindow, ThePrintKeyOpensThePrintDialog) {
     };
     TViewerWindow W(nullptr, {}, S);
     W.show();
-    ASSERT_TRUE(W.View().LoadText(Moves(12), kFormatTag));
+    ASSERT_EQ(W.View().LoadText(Moves(12), kFormatTag).Error, "");
     QTest::keyClick(&W, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(Opened, 1);
     W.View().moveEd->setFocus();
@@ -123,7 +123,7 @@ TEST(ViewerWindow, AFileThatDoesNotOpenIsReportedAfterTheDrop) {
     QStringList Reported;
     TViewerWindow W(nullptr, [&Reported](const QString& E) { Reported << E; });
     ShowActive(W);
-    ASSERT_TRUE(W.View().LoadText(Moves(4), kFormatTag));
+    ASSERT_EQ(W.View().LoadText(Moves(4), kFormatTag).Error, "");
     DropOnto(W, Dir.path());          // a directory is no record
     EXPECT_TRUE(Reported.isEmpty());  // the drop returns before anything is shown
     QApplication::processEvents();
@@ -143,10 +143,9 @@ TEST(ViewerWindow, AFileThatHoldsNoRecordIsReportedAndTheGameStays) {
     QStringList Reported;
     TViewerWindow W(nullptr, [&Reported](const QString& E) { Reported << E; });
     W.show();
-    ASSERT_TRUE(W.View().LoadText(Moves(6), kFormatTag));
+    ASSERT_EQ(W.View().LoadText(Moves(6), kFormatTag).Error, "");
     const QString Title = W.windowTitle();
-    QString Error;
-    EXPECT_TRUE(W.Open(Path, &Error));  // the load itself did not fail
+    EXPECT_EQ(W.Open(Path).Status, TLoadStatus::NoGame);  // the load itself did not fail
     QApplication::processEvents();
     ASSERT_EQ(Reported.size(), 1);
     EXPECT_TRUE(Reported[0].contains("picture.png")) << Reported[0].toStdString();
@@ -158,8 +157,11 @@ TEST(ViewerWindow, ALinkOpensTheReferenceWindowAndEscapeClosesIt) {
     TViewerWindow W;
     ShowActive(W);
     // Move 2 carries one diagram of one move.
-    ASSERT_TRUE(W.View().LoadText(
-        testing::TagRecord(3, "EV[k]", 2, "(RN[v]PT[3];B[aa];W[as];B[jj])"), kFormatTag));
+    ASSERT_EQ(W.View()
+                  .LoadText(testing::TagRecord(3, "EV[k]", 2, "(RN[v]PT[3];B[aa];W[as];B[jj])"),
+                            kFormatTag)
+                  .Error,
+              "");
     W.View().ArrowClick(TXVexoView::kBackOne);
     ASSERT_TRUE(testing::ClickLink(*W.View().commentM, QStringLiteral("参考图 2-1")));
     TCHelpForm* Form = W.View().helpForm();
@@ -191,13 +193,12 @@ TEST(ViewerWindow, AFileNameOfAnyBytesOpens) {
     QStringList Reported;
     TViewerWindow W(nullptr, [&Reported](const QString& E) { Reported << E; });
     W.show();
-    QString Error;
-    ASSERT_TRUE(W.OpenAddress(Folder + "/" + Name, &Error)) << Error.toStdString();
+    ASSERT_EQ(W.OpenAddress(Folder + "/" + Name).Error, "");
     EXPECT_EQ(W.View().board().MoveIndex(), 7);
     EXPECT_TRUE(W.windowTitle().endsWith(QStringLiteral(".txt")));
 
     // Dropped: the address as the file manager encodes it, %XX for each byte.
-    ASSERT_TRUE(W.View().LoadText(Moves(2), kFormatTag));
+    ASSERT_EQ(W.View().LoadText(Moves(2), kFormatTag).Error, "");
     QMimeData Data;
     Data.setData(QStringLiteral("text/uri-list"),
                  QByteArray::fromStdString("file://" + Folder + "/%B6%D4%BE%D6%FF.txt\r\n"));

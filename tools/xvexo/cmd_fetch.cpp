@@ -12,14 +12,13 @@ int RunFetch(const TArgs& Args) {
         PrintError(Args.empty() ? "ADDRESS is missing" : "usage: xvexo fetch ADDRESS");
         return kExitUsage;
     }
-    std::string Body;
-    std::string Error;
-    if (!ReadSourceBytes(Args[0], Body, Error)) {
-        PrintError(Error);
+    const TLoadResult<std::string> Body = ReadSourceBytes(Args[0]);
+    if (!Body.Ok()) {
+        PrintError(Body.Error);
         return kExitFailed;
     }
     std::string Reason;
-    if (!WriteOutput(Body, Reason)) {
+    if (!WriteOutput(Body.Value, Reason)) {
         PrintError("Cannot write the output: " + Reason);
         return kExitFailed;
     }

@@ -183,7 +183,7 @@ int RunPrint(const TArgs& Args) {
     TKelStatus Status(Unwritten, Options);
     TOwnkFormModel Dialog(Status);
     std::vector<std::string> Notes;
-    OpenPrintDialog(Dialog, *Surface, Moves, MakeGamePInfo(*S.Record, S.Result.Encoding),
+    OpenPrintDialog(Dialog, *Surface, Moves, MakeGamePInfo(*S.Record, S.Result.Value),
                     [&](TOwnkFormModel& D) {
                         Notes = ChooseInDialog(D, Choice);
                         D.OkBtnClick();

@@ -54,7 +54,7 @@ std::string RecordJson(const TLoadedSource& L, const TTextOut& Text) {
         J.Int(R.BoardSize);
     }
     J.Key("Shown");
-    J.Bool(L.Result.Shown && !L.Result.Failed());
+    J.Bool(L.Result.Ok());
     J.Key("Error");
     if (L.Result.Failed()) {
         J.String(Text(L.Result.Error));
@@ -65,7 +65,7 @@ std::string RecordJson(const TLoadedSource& L, const TTextOut& Text) {
     J.BeginObject();
     for (const TInfoKind Kind : kInfoKinds) {
         J.Key(InfoFieldName(Kind));
-        J.String(Text(*InfoField(R.Info, Kind), InfoFieldEncoding(R, Kind, L.Result.Encoding)));
+        J.String(Text(*InfoField(R.Info, Kind), InfoFieldEncoding(R, Kind, L.Result.Value)));
     }
     J.EndObject();
     J.Key("HandicapStones");
@@ -119,7 +119,7 @@ int RunRecord(const TArgs& Args) {
         }
     }
     const TLoadedSource S = LoadSource(L.Source, L.Format);
-    return FinishWithJson(RecordJson(S, TTextOut(Mode, S.Result.Encoding)), S.Result);
+    return FinishWithJson(RecordJson(S, TTextOut(Mode, S.Result.Value)), S.Result);
 }
 
 }  // namespace xvexo::cli

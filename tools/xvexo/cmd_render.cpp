@@ -111,7 +111,7 @@ int RunRender(const TArgs& Args) {
         if (Reference) {
             TQImageCanvas Window(1, 1, kReferencePanelColour);
             std::string Error;
-            if (!S.Result.Shown ||
+            if (!S.Result.Ok() ||
                 !DrawReference(*S.Record, *Reference, CellOption, Store, Window, Error)) {
                 PrintError(Error.empty() ? "The record holds no game to show" : Error);
                 return kExitFailed;
@@ -122,7 +122,7 @@ int RunRender(const TArgs& Args) {
         const auto Edge = Store.Load("bedge");
         TQImageCanvas Canvas(1, 1, kPanelColour);
         TKelGoPB Painter(Canvas, *Base, *Edge);
-        if (S.Result.Shown) {
+        if (S.Result.Ok()) {
             Painter.SetLines(S.Record->BoardSize);
             // The labels the viewer gives a record before the user chooses: standard for
             // standard SGF, as designed for the tag and NGF formats.
@@ -138,7 +138,7 @@ int RunRender(const TArgs& Args) {
         };
         Board->OnPutStone = ToPainter;
         Board->OnRedrawPoint = ToPainter;
-        if (S.Result.Shown) {
+        if (S.Result.Ok()) {
             DrawRecordReplay(*S.Record, *Board, Painter);
             // Where the viewer opens the record (the start of a standard SGF record), or --to.
             if (To) {
@@ -150,7 +150,7 @@ int RunRender(const TArgs& Args) {
         if (Numbers) ShowMoveNumbers(*Board, Painter);
         // The record's marks of the position shown, as the viewer draws them.
         TNumberGrid Marks{};
-        if (S.Result.Shown && MarksOfMove(*S.Record, Board->MoveIndex(), Marks)) {
+        if (S.Result.Ok() && MarksOfMove(*S.Record, Board->MoveIndex(), Marks)) {
             Painter.LoadMarks(Marks);
         }
 

@@ -97,7 +97,7 @@ int RunReplay(const TArgs& Args) {
     if (!ReadMoveOption(L, To)) return kExitUsage;
     TLoadedSource S = LoadSource(L.Source, L.Format);
     if (To && !S.Result.Failed()) GoToMove(*S.Board, *To);
-    const bool Sgf = S.Result.Shown && S.Record->FormatMode == kFormatSgf;
+    const bool Sgf = S.Result.Ok() && S.Record->FormatMode == kFormatSgf;
     return FinishWithJson(BoardJson(*S.Board, Sgf), S.Result);
 }
 

@@ -7,6 +7,7 @@
 #include "records/game_record.h"
 #include "records/record_error.h"
 #include "records/record_loader.h"
+#include "records/text_helpers.h"
 
 namespace xvexo::cli {
 
@@ -64,7 +65,7 @@ bool WriteOutput(std::string_view Bytes, std::string& Reason) {
     return false;
 }
 
-int FinishWithJson(const std::string& Json, const TLoadResult& Result) {
+int FinishWithJson(const std::string& Json, const TLoadResult<TTextEncoding>& Result) {
     std::string Reason;
     const bool Written = WriteOutput(Json, Reason);
     if (Result.Failed()) PrintError(Result.Error);
@@ -81,7 +82,7 @@ void PrintError(const std::string& Message) {
         const auto B = static_cast<unsigned char>(Message[i]);
         if (B == '\n' || B == '\r' || B == '\t') {
             Line += ' ';
-        } else if (B < 0x20 || B == 0x7F) {
+        } else if (IsControlByte(Message[i])) {
             Line += '?';
         } else if (B == 0xC2 && i + 1 < Message.size() &&
                    (static_cast<unsigned char>(Message[i + 1]) & 0xE0) == 0x80) {

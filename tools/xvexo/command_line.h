@@ -36,7 +36,7 @@ bool WriteOutput(std::string_view Bytes, std::string& Reason);
 // Writes Json to standard output; then, when the load failed, its message as one line on
 // standard error, and when the output could not be written, "Cannot write the output: REASON".
 // The exit status: kExitOk, or kExitFailed after either failure.
-int FinishWithJson(const std::string& Json, const TLoadResult& Result);
+int FinishWithJson(const std::string& Json, const TLoadResult<TTextEncoding>& Result);
 
 // Prints Message as one line on standard error: line breaks and tabs become blanks, other
 // control bytes and the C1 controls of UTF-8 "?".

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "records/text_helpers.h"
+
 namespace xvexo::cli {
 
 namespace {
@@ -99,10 +101,7 @@ std::string BytesAsCodePoints(std::string_view Bytes) {
             ++P;
         Out.append(Run, P);
         if (P == End) break;
-        const auto B = static_cast<unsigned char>(*P++);
-        const char Pair[2] = {static_cast<char>(0xC0 | (B >> 6)),
-                              static_cast<char>(0x80 | (B & 0x3F))};
-        Out.append(Pair, 2);
+        AppendUtf8(Out, static_cast<unsigned char>(*P++));
     }
     return Out;
 }

@@ -1,5 +1,6 @@
 #include "load_source.h"
 
+#include "platform/local_source.h"
 #include "records/record_source.h"
 #ifdef XVEXO_HAVE_HTTP
 #include "platform/record_fetch.h"
@@ -7,13 +8,13 @@
 
 namespace xvexo::cli {
 
-bool ReadSourceBytes(const std::string& Source, std::string& Body, std::string& Error) {
+TLoadResult<std::string> ReadSourceBytes(const std::string& Source) {
 #ifdef XVEXO_HAVE_HTTP
     TNoWaitHook Hook;
     TProxySetting Proxy;
-    return FetchRecord(Source, Body, Error, Hook, Proxy);
+    return FetchRecord(Source, Hook, Proxy);
 #else
-    return ReadRecordSource(Source, Body, Error);
+    return ReadRecordSource(Source);
 #endif
 }
 
@@ -29,13 +30,19 @@ TLoadedSource LoadSource(const std::string& Source, std::optional<int> Forced) {
     const int32_t Format = FormatOfSource(Source, Forced);
     L.Record->FormatMode = Format;
 
-    std::string Body;
-    if (!ReadSourceBytes(Source, Body, L.Result.Error)) return L;
+    TLoadResult<std::string> Body = ReadSourceBytes(Source);
+    if (!Body.Ok()) {
+        L.Result = TLoadResult<TTextEncoding>::From(Body);
+        return L;
+    }
     // A forced format reads the text as it says; else the text may be standard SGF.
-    L.Result = LoadRecordText(*L.Record, std::move(Body), Format, Forced.has_value());
+    L.Result = LoadRecordText(*L.Record, std::move(Body.Value), Format, Forced.has_value());
     // A text with no game in it is a failed load, never an empty record that looks fine.
-    if (L.Result.HoldsNoGame()) L.Result.Error = NoGameMessage(Source);
-    if (L.Result.Shown) L.Handicap = ReplayRecord(*L.Record, *L.Board);
+    if (L.Result.HoldsNoGame()) {
+        L.Result.Status = TLoadStatus::Failed;
+        L.Result.Error = NoGameMessage(Source);
+    }
+    if (L.Result.Ok()) L.Handicap = ReplayRecord(*L.Record, *L.Board);
     return L;
 }
 

@@ -20,11 +20,7 @@ class TDirectControl final : public TViewerControl {
         return {TXVexoView::kLeastWidth, TXVexoView::kDesignHeight};
     }
 
-    TOpenResult Open(const std::string& Address, QString* Error) override {
-        if (!View->LoadAddress(Address, Error))
-            return View->lastLoadCancelled() ? TOpenResult::Cancelled : TOpenResult::Failed;
-        return View->lastLoadShown() ? TOpenResult::Opened : TOpenResult::NoRecord;
-    }
+    TLoadResult<> Open(const std::string& Address) override { return View->LoadAddress(Address); }
     void CancelLoad() override { View->CancelLoad(); }
 
     TViewerStatus Status() const override {

@@ -5,6 +5,8 @@
 
 #include "display/interface_text.h"
 #include "records/display_text.h"
+#include "records/record_source.h"
+#include "records/text_helpers.h"
 
 namespace xvexo {
 
@@ -13,30 +15,6 @@ namespace {
 constexpr std::string_view kProgramName = "XVexoView";
 constexpr std::string_view kHostContext = "HostWindow";
 constexpr std::string_view kDash = " \u2014 ";
-
-bool HasControlByte(std::string_view Text) {
-    return std::any_of(Text.begin(), Text.end(), [](char C) {
-        const auto B = static_cast<unsigned char>(C);
-        return B < 0x20 || B == 0x7F;
-    });
-}
-
-// Bytes outside printable ASCII, and "%" itself, as %XX.
-std::string PercentEncoded(std::string_view Bytes, bool EscapePercent) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string Out;
-    for (const char C : Bytes) {
-        const auto B = static_cast<unsigned char>(C);
-        if (B < 0x21 || B >= 0x7F || (EscapePercent && B == '%')) {
-            Out += '%';
-            Out += kHex[B >> 4];
-            Out += kHex[B & 0x0F];
-        } else {
-            Out += C;
-        }
-    }
-    return Out;
-}
 
 std::string ValueName(int Index) {
     return std::to_string(Index + 1);

@@ -46,16 +46,17 @@ class TLibraryControl final : public TViewerControl {
 
     QWidget* Widget() override { return View->Widget(); }
     QSize LeastSize() const override { return View->LeastSize(); }
-    TOpenResult Open(const std::string& Address, QString* Error) override {
-        switch (View->Open(Address, Error)) {
+    TLoadResult<> Open(const std::string& Address) override {
+        QString Error;
+        switch (View->Open(Address, &Error)) {
             case IXVexoViewWidget::Opened:
-                return TOpenResult::Opened;
+                return {};
             case IXVexoViewWidget::NoRecord:
-                return TOpenResult::NoRecord;
+                return {TLoadStatus::NoGame, {}, {}};
             case IXVexoViewWidget::Cancelled:
-                return TOpenResult::Cancelled;
+                return TLoadResult<>::Failure(Error.toStdString(), TLoadStatus::Cancelled);
             default:
-                return TOpenResult::Failed;
+                return TLoadResult<>::Failure(Error.toStdString());
         }
     }
     void CancelLoad() override { View->CancelLoad(); }

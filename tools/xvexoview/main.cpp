@@ -108,9 +108,9 @@ int main(int argc, char** argv) {
     Window.setFocus();
 
     if (Screenshot) {
-        QString Error;
-        const bool Loaded = !Address || Window.OpenAddress(*Address, &Error);
-        if (!Loaded) PrintError(Error);
+        const xvexo::TLoadResult<> Loaded =
+            Address ? Window.OpenAddress(*Address) : xvexo::TLoadResult<>();
+        if (Loaded.Failed()) PrintError(QString::fromStdString(Loaded.Error));
         if (!PrintNotice.isEmpty()) PrintError(PrintNotice);
         QApplication::processEvents();
         std::string Reason;
@@ -119,15 +119,16 @@ int main(int argc, char** argv) {
                        QString::fromStdString(Reason));
             return 1;
         }
-        return Loaded ? 0 : 1;
+        return Loaded.Failed() ? 1 : 0;
     }
     if (!PrintNotice.isEmpty()) PrintError(PrintNotice);
     // The load starts once the event loop runs: a pipe that keeps it waiting leaves the window
     // painted and able to close.
     if (Address) {
         QTimer::singleShot(0, &Window, [&Window, &Address] {
-            QString Error;
-            if (Window.OpenAddress(*Address, &Error) || Window.LastOpenCancelled()) return;
+            const xvexo::TLoadResult<> Loaded = Window.OpenAddress(*Address);
+            if (!Loaded.Failed() || Loaded.Cancelled()) return;
+            const QString Error = QString::fromStdString(Loaded.Error);
             PrintError(Error);
             QMessageBox::critical(&Window, QStringLiteral("XVexoView"), Error, QMessageBox::Ok);
         });

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host_window_model.h"
+#include "records/load_result.h"
 
 class QWidget;
 
@@ -21,23 +22,16 @@ class TViewerControl {
     // The steps a key or the wheel asks for, as the control's arrow buttons take them.
     enum class TStep { ToStart, BackFive, BackOne, ForwardOne, ForwardFive, ToEnd };
 
-    // How an open ended.
-    enum class TOpenResult {
-        Opened,    // the record is shown
-        NoRecord,  // read, but it holds no game record; the game shown stays
-        Failed,    // the read or the parse failed; Error says why
-        Cancelled  // another open or CancelLoad ended the wait for the source
-    };
-
     virtual ~TViewerControl() = default;
 
     // The control's widget, owned by the control's parent.
     virtual QWidget* Widget() = 0;
     // The least size at which nothing of the control overlaps.
     virtual QSize LeastSize() const = 0;
-    // Opens the record at Address (bytes: a path, or a file:// address). Error holds the reason
-    // when the result is Failed or Cancelled.
-    virtual TOpenResult Open(const std::string& Address, QString* Error) = 0;
+    // Opens the record at Address (bytes: a path, or a file:// address): Done when it is shown;
+    // NoGame when it holds no game record (the game shown stays); Failed, with the reason; or
+    // Cancelled when another open or CancelLoad ended the wait for the source.
+    virtual TLoadResult<> Open(const std::string& Address) = 0;
     // Makes an open that waits for its source give up.
     virtual void CancelLoad() = 0;
     virtual TViewerStatus Status() const = 0;

@@ -42,10 +42,10 @@ std::string AbsoluteAddress(const std::string& Address) {
 
 // Whether the file a local address names is there.
 bool LocalFileExists(const std::string& Address) {
-    const TLocalAddress Local = LocalPathOfAddress(Address);
-    if (!Local.Error.empty()) return false;
+    const TLoadResult<std::string> Local = LocalPathOfAddress(Address);
+    if (!Local.Ok()) return false;
     struct stat St {};
-    return ::stat(Local.Path.c_str(), &St) == 0;
+    return ::stat(Local.Value.c_str(), &St) == 0;
 }
 
 // The context the window's texts are translated in.
@@ -255,30 +255,29 @@ void TViewerWindow::SetRecentRegistry(TUserRegistry* Registry) {
     FillRecentMenu();
 }
 
-bool TViewerWindow::OpenAddress(const std::string& Address, QString* Error) {
-    const TViewerControl::TOpenResult Result = FControl->Open(Address, Error);
-    OpenCancelled = Result == TViewerControl::TOpenResult::Cancelled;
-    if (Result == TViewerControl::TOpenResult::Failed || OpenCancelled) return false;
-    if (Result == TViewerControl::TOpenResult::NoRecord) {
+TLoadResult<> TViewerWindow::OpenAddress(const std::string& Address) {
+    TLoadResult<> Result = FControl->Open(Address);
+    if (Result.Failed()) return Result;
+    if (Result.HoldsNoGame()) {
         // Not a failure of the load, but nothing of it can be shown: say so, keep the game.
         ReportLater(Tr(XV_TEXT("TViewerWindow", "%1 中没有棋谱；显示的对局不变"))
                         .arg(FileNameOfAddress(Address)));
-        return true;
+        return Result;
     }
     FileName = FileNameOfAddress(Address).toStdString();
     UpdateTitle();
     // The list is a convenience: a registry that cannot be written costs only the entry.
     if (Recent) Recent->Add(AbsoluteAddress(Address));
-    return true;
+    return Result;
 }
 
-bool TViewerWindow::Open(const QString& Address, QString* Error) {
-    return OpenAddress(Address.toStdString(), Error);
+TLoadResult<> TViewerWindow::Open(const QString& Address) {
+    return OpenAddress(Address.toStdString());
 }
 
 void TViewerWindow::OpenAndReport(const std::string& Address) {
-    QString Error;
-    if (!OpenAddress(Address, &Error) && !OpenCancelled) Report(Error);
+    const TLoadResult<> Result = OpenAddress(Address);
+    if (Result.Failed() && !Result.Cancelled()) Report(QString::fromStdString(Result.Error));
 }
 
 void TViewerWindow::ChooseAndOpen() {
@@ -386,7 +385,7 @@ void TViewerWindow::Report(const QString& Error) {
 }
 
 QString FileNameOfAddress(const std::string& Address) {
-    const std::string Path = LocalPathOfAddress(Address).Path;
+    const std::string Path = LocalPathOfAddress(Address).Value;
     const std::string Name = Path.substr(Path.find_last_of('/') + 1);
     return ElideText(QFile::decodeName(QByteArray::fromStdString(Name)));
 }

@@ -45,13 +45,11 @@ class TViewerWindow : public QWidget {
     // defined with that control, in direct_control.cpp).
     TXVexoView& View();
     // Loads an address (bytes: a path that is no valid UTF-8 stays exact) into the control,
-    // names its file in the title and puts it first in the recent files. False (with Error)
-    // when the load failed.
-    bool OpenAddress(const std::string& Address, QString* Error);
+    // names its file in the title and puts it first in the recent files: the control's result
+    // (a source that holds no game record is reported in a message box, and the game stays).
+    TLoadResult<> OpenAddress(const std::string& Address);
     // OpenAddress for an address in UTF-8.
-    bool Open(const QString& Address, QString* Error);
-    // Whether the last OpenAddress failed because another load or CancelLoad ended its wait.
-    bool LastOpenCancelled() const { return OpenCancelled; }
+    TLoadResult<> Open(const QString& Address);
 
     // The registry that keeps the recent files (not owned; null: the list is not kept).
     void SetRecentRegistry(TUserRegistry* Registry);
@@ -122,7 +120,6 @@ class TViewerWindow : public QWidget {
     std::optional<TCoordinates> CoordinatesChoice;
     // The name of the shown record's file, for the title.
     std::string FileName;
-    bool OpenCancelled = false;
 };
 
 // The name of the file an address names, for a title or a message: its last path component,

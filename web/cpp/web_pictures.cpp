@@ -1,26 +1,16 @@
 #include "web_pictures.h"
 
-#include <algorithm>
+#include "records/text_helpers.h"
 
 namespace xvexo::web {
 
-namespace {
-
-std::string Upper(std::string Name) {
-    std::transform(Name.begin(), Name.end(), Name.begin(),
-                   [](char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 32) : C; });
-    return Name;
-}
-
-}  // namespace
-
 int TWebPictureSet::Add(const std::string& Name, int W, int H) {
     const int Id = static_cast<int>(Entries.size());
-    return Entries.try_emplace(Upper(Name), TEntry{Id, W, H}).first->second.Id;
+    return Entries.try_emplace(AsciiUpper(Name), TEntry{Id, W, H}).first->second.Id;
 }
 
 std::unique_ptr<TImage> TWebPictureSet::Load(const std::string& Name) {
-    const auto It = Entries.find(Upper(Name));
+    const auto It = Entries.find(AsciiUpper(Name));
     if (It == Entries.end()) throw TResourceNotFound(Name);
     return std::make_unique<TWebPicture>(It->second.Id, It->second.W, It->second.H);
 }

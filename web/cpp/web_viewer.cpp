@@ -62,11 +62,11 @@ TWebViewer::~TWebViewer() {
 
 std::string TWebViewer::Load(std::string Bytes, std::string_view Address,
                              std::string_view FileName) {
-    std::string Error;
-    if (!Main->LoadText(std::move(Bytes), FormatOfAddress(Address), &Error)) return Error;
+    const TLoadResult<> Loaded = Main->LoadText(std::move(Bytes), FormatOfAddress(Address));
+    if (Loaded.Failed()) return Loaded.Error;
     // Not a failure of the load, but nothing of it can be shown: the desktop viewer says so and
     // keeps the game.
-    if (!Main->lastLoadShown()) return NoGameMessage(FileName) + "; the game shown is unchanged";
+    if (Loaded.HoldsNoGame()) return NoGameMessage(FileName) + "; the game shown is unchanged";
     return {};
 }
 

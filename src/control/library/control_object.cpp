@@ -3,7 +3,6 @@
 
 #include "control_object.h"
 
-#include <strings.h>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -16,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "com_plumbing.h"
 #include "control/reference_window.h"
 #include "control/xvexo_view.h"
 #include "library_state.h"
@@ -53,7 +53,7 @@ class TEventForwarder final : public QObject {
 };
 
 // The longest game title the widget interface hands out, in characters.
-constexpr qsizetype kMaxTitleChars = 200;
+constexpr size_t kMaxTitleChars = 200;
 
 // The widget interface for Qt hosts.
 class TWidgetFace final : public IXVexoViewWidget {
@@ -137,8 +137,6 @@ class TControl {
     XVHRESULT Unadvise(uint32_t Cookie);
     XVHRESULT ProcessEvents(int32_t Milliseconds);
     XVHRESULT SendChar(int32_t Char, int32_t* Delivered);
-    // getFile: the text of a failure, empty on success.
-    std::string GetFile(const std::string& Address);
 
     TFace<XVDispatchVtbl> Dispatch;
     TFace<XVConnectionPointContainerVtbl> Container;
@@ -184,21 +182,7 @@ uint32_t DispAddRef(XVDispatch* This) {
 uint32_t DispRelease(XVDispatch* This) {
     return OwnerOf(This)->Release();
 }
-XVHRESULT DispGetTypeInfoCount(XVDispatch*, uint32_t* Count) {
-    if (!Count) return XV_E_POINTER;
-    *Count = 0;
-    return XV_S_OK;
-}
-XVHRESULT DispGetTypeInfo(XVDispatch*, uint32_t, uint32_t, void** Info) {
-    if (Info) *Info = nullptr;
-    return XV_E_NOTIMPL;
-}
-
-struct TMemberName {
-    const char* Name;
-    int32_t Id;
-};
-constexpr TMemberName kMembers[] = {
+constexpr TDispName kMembers[] = {
     {"Visible", XV_DISPID_VISIBLE},
     {"AutoScroll", XV_DISPID_AUTOSCROLL},
     {"AutoSize", XV_DISPID_AUTOSIZE},
@@ -220,24 +204,16 @@ constexpr TMemberName kMembers[] = {
     {"getFile", XV_DISPID_GETFILE},
 };
 
+// getFile's arguments are named fileName and level; the properties have none.
+constexpr TDispName kGetFileArguments[] = {{"fileName", 0}, {"level", 1}};
+std::span<const TDispName> ArgumentsOf(int32_t Member) {
+    if (Member == XV_DISPID_GETFILE) return kGetFileArguments;
+    return {};
+}
+
 XVHRESULT DispGetIDsOfNames(XVDispatch*, const XVGUID*, const char** Names, uint32_t Count,
                             uint32_t, int32_t* Ids) {
-    if (!Names || !Ids) return XV_E_POINTER;
-    XVHRESULT Result = XV_S_OK;
-    for (uint32_t i = 0; i < Count; ++i) {
-        Ids[i] = -1;
-        // The first name is the member; getFile's arguments are named fileName and level.
-        if (i > 0 && Count == 3 && Ids[0] == XV_DISPID_GETFILE && Names[i]) {
-            if (strcasecmp(Names[i], "fileName") == 0) Ids[i] = 0;
-            if (strcasecmp(Names[i], "level") == 0) Ids[i] = 1;
-        } else if (i == 0 && Names[i]) {
-            for (const TMemberName& M : kMembers) {
-                if (strcasecmp(Names[i], M.Name) == 0) Ids[i] = M.Id;
-            }
-        }
-        if (Ids[i] == -1) Result = XV_DISP_E_UNKNOWNNAME;
-    }
-    return Result;
+    return IdsOfNames(kMembers, Names, Count, Ids, ArgumentsOf);
 }
 
 XVHRESULT DispInvoke(XVDispatch* This, int32_t Id, const XVGUID*, uint32_t, uint16_t Flags,
@@ -248,9 +224,9 @@ XVHRESULT DispInvoke(XVDispatch* This, int32_t Id, const XVGUID*, uint32_t, uint
     return C->Invoke(Id, Flags, Params, Result, Excep);
 }
 
-constexpr XVDispatchVtbl kDispatchVtbl = {
-    DispQueryInterface, DispAddRef,        DispRelease, DispGetTypeInfoCount,
-    DispGetTypeInfo,    DispGetIDsOfNames, DispInvoke};
+constexpr XVDispatchVtbl kDispatchVtbl = {DispQueryInterface, DispAddRef, DispRelease,
+                                          NoTypeInfoCount,    NoTypeInfo, DispGetIDsOfNames,
+                                          DispInvoke};
 
 // --- Connection points ----------------------------------------------------------------------
 
@@ -280,15 +256,7 @@ constexpr XVConnectionPointContainerVtbl kContainerVtbl = {CpcQueryInterface, Cp
                                                            CpcEnum, CpcFind};
 
 XVHRESULT CpQueryInterface(XVConnectionPoint* This, const XVGUID* Iid, void** Out) {
-    if (!Out) return XV_E_POINTER;
-    *Out = nullptr;
-    if (!Iid) return XV_E_POINTER;
-    if (!SameGuid(*Iid, IID_IUnknown) && !SameGuid(*Iid, IID_IConnectionPoint)) {
-        return XV_E_NOINTERFACE;
-    }
-    OwnerOf(This)->AddRef();
-    *Out = This;
-    return XV_S_OK;
+    return QueryObject(This, Iid, Out, {&IID_IUnknown, &IID_IConnectionPoint});
 }
 uint32_t CpAddRef(XVConnectionPoint* This) {
     return OwnerOf(This)->AddRef();
@@ -372,9 +340,7 @@ TControl::~TControl() {
 }
 
 XVHRESULT TControl::QueryInterface(const XVGUID* Iid, void** Out) {
-    if (!Out) return XV_E_POINTER;
-    *Out = nullptr;
-    if (!Iid) return XV_E_POINTER;
+    if (const XVHRESULT R = BeginQuery(Iid, Out); R != XV_S_OK) return R;
     if (SameGuid(*Iid, IID_IUnknown) || SameGuid(*Iid, IID_IDispatch) ||
         SameGuid(*Iid, IID_IXVexoView)) {
         *Out = &Dispatch;
@@ -462,12 +428,6 @@ XVHRESULT TControl::SendChar(int32_t Char, int32_t* Delivered) {
     QApplication::sendEvent(Target, &Press);
     if (Delivered) *Delivered = this->Delivered;
     return XV_S_OK;
-}
-
-std::string TControl::GetFile(const std::string& Address) {
-    QString Error;
-    if (Form->LoadAddress(Address, &Error)) return {};
-    return Error.isEmpty() ? std::string("getFile failed") : Error.toStdString();
 }
 
 // The cursor constants of the Cursor property and the shapes they stand for.
@@ -643,11 +603,12 @@ XVHRESULT TControl::Invoke(int32_t Id, uint16_t Flags, XVDispParams* Params, XVV
             if (Args != 2) return XV_DISP_E_BADPARAMCOUNT;
             if (Params->cNamedArgs != 0) return XV_DISP_E_BADPARAMCOUNT;
             // The arguments come last first: rgvarg[1] is fileName; level is accepted unread.
-            const std::string Address = ToText(Params->rgvarg[1]);
-            const std::string Failure = GetFile(Address);
+            // A text that holds no game is no failure: the game shown stays.
+            const TLoadResult<> Loaded = Form->LoadAddress(ToText(Params->rgvarg[1]));
             SetEmpty(Result);
-            if (Failure.empty()) return XV_S_OK;
-            throw TDispError{XV_DISP_E_EXCEPTION, Failure};
+            if (!Loaded.Failed()) return XV_S_OK;
+            throw TDispError{XV_DISP_E_EXCEPTION,
+                             Loaded.Error.empty() ? std::string("getFile failed") : Loaded.Error};
         }
         if (Flags & (XV_DISPATCH_PROPERTYPUT | XV_DISPATCH_PROPERTYPUTREF)) {
             if (Args != 1) return XV_DISP_E_BADPARAMCOUNT;
@@ -778,12 +739,19 @@ QSize TWidgetFace::LeastSize() {
 
 IXVexoViewWidget::TOpenResult TWidgetFace::Open(const std::string& Address, QString* Error) {
     const TControl::TCallOutGuard Guard(Control, TControl::TCallOutGuard::HostCall);
-    TXVexoView& F = *Control.Form;
-    const QPointer<TXVexoView> Alive(&F);
-    const bool Loaded = F.LoadAddress(Address, Error);
-    if (!Alive) return Cancelled;
-    if (!Loaded) return F.lastLoadCancelled() ? Cancelled : Failed;
-    return F.lastLoadShown() ? Opened : NoRecord;
+    const TLoadResult<> Loaded = Control.Form->LoadAddress(Address);
+    if (Error) *Error = QString::fromStdString(Loaded.Error);
+    switch (Loaded.Status) {
+        case TLoadStatus::Done:
+            return Opened;
+        case TLoadStatus::NoGame:
+            return NoRecord;
+        case TLoadStatus::Cancelled:
+            return Cancelled;
+        case TLoadStatus::Failed:
+            break;
+    }
+    return Failed;
 }
 
 void TWidgetFace::CancelLoad() {
@@ -792,14 +760,9 @@ void TWidgetFace::CancelLoad() {
 
 TXVexoViewStatus TWidgetFace::Status() {
     // A title may be megabytes long: what a window title can show of it.
-    const TTitleData T = Control.Form->model().titleData(static_cast<size_t>(kMaxTitleChars));
-    TXVexoViewStatus S;
-    S.HasRecord = T.HasRecord;
-    S.GameTitle = T.GameTitle;
-    S.MoveIndex = T.MoveIndex;
-    S.MoveCount = T.MoveCount;
-    S.BlackToPlay = T.BlackToPlay;
-    S.LastWasPass = T.LastWasPass;
+    const TTitleData T = Control.Form->model().titleData(kMaxTitleChars);
+    TXVexoViewStatus S{T.HasRecord, T.GameTitle,   T.MoveIndex,
+                       T.MoveCount, T.BlackToPlay, T.LastWasPass};
     S.Coordinates = static_cast<int>(Control.Form->model().coordinates()) + 1;
     return S;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "com_plumbing.h"
 #include "control_object.h"
 #include "library_state.h"
 #include "platform/reg_file_registry.h"
@@ -38,9 +39,7 @@ uint32_t FactoryRelease(XVClassFactory* This) {
     return F->Refs;
 }
 XVHRESULT FactoryCreateInstance(XVClassFactory*, XVUnknown* Outer, const XVGUID* Iid, void** Out) {
-    if (!Out) return XV_E_POINTER;
-    *Out = nullptr;
-    if (!Iid) return XV_E_POINTER;
+    if (const XVHRESULT R = BeginQuery(Iid, Out); R != XV_S_OK) return R;
     if (Outer) return XV_CLASS_E_NOAGGREGATION;
     try {
         return CreateControl(*Iid, Out);
@@ -58,15 +57,7 @@ constexpr XVClassFactoryVtbl kFactoryVtbl = {FactoryQueryInterface, FactoryAddRe
 TFactory Factory{&kFactoryVtbl, 0};
 
 XVHRESULT FactoryQueryInterface(XVClassFactory* This, const XVGUID* Iid, void** Out) {
-    if (!Out) return XV_E_POINTER;
-    *Out = nullptr;
-    if (!Iid) return XV_E_POINTER;
-    if (!SameGuid(*Iid, IID_IUnknown) && !SameGuid(*Iid, IID_IClassFactory)) {
-        return XV_E_NOINTERFACE;
-    }
-    FactoryAddRef(This);
-    *Out = This;
-    return XV_S_OK;
+    return QueryObject(This, Iid, Out, {&IID_IUnknown, &IID_IClassFactory});
 }
 
 // --- Registration ---------------------------------------------------------------------------

@@ -4,9 +4,9 @@
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
-#include <cstring>
 #include <string>
 
+#include "com_plumbing.h"
 #include "control_object.h"
 #include "library_state.h"
 #include "variants.h"
@@ -26,16 +26,7 @@ TFontObject* Self(XVDispatch* This) {
 }
 
 XVHRESULT QueryInterface(XVDispatch* This, const XVGUID* Iid, void** Out) {
-    if (!Out) return XV_E_POINTER;
-    *Out = nullptr;
-    if (!Iid) return XV_E_POINTER;
-    if (!SameGuid(*Iid, IID_IUnknown) && !SameGuid(*Iid, IID_IDispatch) &&
-        !SameGuid(*Iid, IID_IFontDisp)) {
-        return XV_E_NOINTERFACE;
-    }
-    This->lpVtbl->AddRef(This);
-    *Out = This;
-    return XV_S_OK;
+    return QueryObject(This, Iid, Out, {&IID_IUnknown, &IID_IDispatch, &IID_IFontDisp});
 }
 
 uint32_t AddRef(XVDispatch* This) {
@@ -52,38 +43,14 @@ uint32_t Release(XVDispatch* This) {
     return Left;
 }
 
-XVHRESULT GetTypeInfoCount(XVDispatch*, uint32_t* Count) {
-    if (!Count) return XV_E_POINTER;
-    *Count = 0;
-    return XV_S_OK;
-}
-
-XVHRESULT GetTypeInfo(XVDispatch*, uint32_t, uint32_t, void** Info) {
-    if (Info) *Info = nullptr;
-    return XV_E_NOTIMPL;
-}
-
-struct TName {
-    const char* Name;
-    int32_t Id;
-};
-constexpr TName kNames[] = {
+constexpr TDispName kNames[] = {
     {"Name", XV_DISPID_FONT_NAME},           {"Size", XV_DISPID_FONT_SIZE},
     {"Bold", XV_DISPID_FONT_BOLD},           {"Italic", XV_DISPID_FONT_ITALIC},
     {"Underline", XV_DISPID_FONT_UNDERLINE}, {"Strikethrough", XV_DISPID_FONT_STRIKE}};
 
 XVHRESULT GetIDsOfNames(XVDispatch*, const XVGUID*, const char** Names, uint32_t Count, uint32_t,
                         int32_t* Ids) {
-    if (!Names || !Ids) return XV_E_POINTER;
-    XVHRESULT Result = XV_S_OK;
-    for (uint32_t i = 0; i < Count; ++i) {
-        Ids[i] = -1;
-        for (const TName& N : kNames) {
-            if (Names[i] && strcasecmp(Names[i], N.Name) == 0) Ids[i] = N.Id;
-        }
-        if (Ids[i] == -1) Result = XV_DISP_E_UNKNOWNNAME;
-    }
-    return Result;
+    return IdsOfNames(kNames, Names, Count, Ids);
 }
 
 XVHRESULT Invoke(XVDispatch* This, int32_t Id, const XVGUID*, uint32_t, uint16_t Flags,
@@ -154,8 +121,8 @@ XVHRESULT Invoke(XVDispatch* This, int32_t Id, const XVGUID*, uint32_t, uint16_t
     }
 }
 
-constexpr XVDispatchVtbl kVtbl = {QueryInterface, AddRef,        Release, GetTypeInfoCount,
-                                  GetTypeInfo,    GetIDsOfNames, Invoke};
+constexpr XVDispatchVtbl kVtbl = {QueryInterface, AddRef,        Release, NoTypeInfoCount,
+                                  NoTypeInfo,     GetIDsOfNames, Invoke};
 
 }  // namespace
 

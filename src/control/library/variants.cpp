@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "records/text_helpers.h"
+
 namespace xvexo::library {
 
 namespace {
@@ -16,10 +18,7 @@ TDispError Mismatch() {
 
 // A whole decimal number with an optional sign, blanks around it allowed.
 bool ParseInteger(std::string_view T, int64_t& Out) {
-    while (!T.empty() && T.front() == ' ')
-        T.remove_prefix(1);
-    while (!T.empty() && T.back() == ' ')
-        T.remove_suffix(1);
+    T = TrimBlanks(T);
     if (T.empty() || T.size() > 19) return false;
     bool Negative = false;
     if (T.front() == '-' || T.front() == '+') {
@@ -31,21 +30,12 @@ bool ParseInteger(std::string_view T, int64_t& Out) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     int64_t N = 0;
     for (const char C : T) {
-        if (C < '0' || C > '9') return false;
+        if (!IsAsciiDigit(C)) return false;
         const int Digit = C - '0';
         if (N > (kMax - Digit) / 10) return false;
         N = N * 10 + Digit;
     }
     Out = Negative ? -N : N;
-    return true;
-}
-
-bool EqualsNoCase(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (size_t i = 0; i < A.size(); ++i) {
-        const auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; };
-        if (Lower(A[i]) != Lower(B[i])) return false;
-    }
     return true;
 }
 
@@ -122,8 +112,8 @@ bool ToBool(const XVVariant& Arg) {
             return V.u.dblVal != 0;
         case XV_VT_BSTR: {
             const std::string T = ToText(V);
-            if (EqualsNoCase(T, "true")) return true;
-            if (EqualsNoCase(T, "false")) return false;
+            if (EqualsIgnoringCase(T, "true")) return true;
+            if (EqualsIgnoringCase(T, "false")) return false;
             int64_t N = 0;
             if (ParseInteger(T, N)) return N != 0;
             break;

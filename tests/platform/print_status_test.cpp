@@ -1,5 +1,5 @@
-// The print options in the user registry file: the version check at start, reading, writing,
-// cancelling, and a folder that cannot be written.
+// The print options on the user's registry file: the dialog over the file, a folder that cannot
+// be written, and the program's print status on the file the environment names.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -26,7 +26,6 @@ using testing::TTempFolder;
 using testing::WriteBytes;
 
 const std::string kSection = "Software\\KelVexoView\\Print Option Info";
-const std::string kVersionKey = "Software\\KelVexoView\\Version Info";
 
 using TValues = std::map<std::string, std::string>;
 
@@ -63,112 +62,11 @@ struct TSettingsFile {
     std::filesystem::path File = Dir / "user.reg";
 };
 
-class PrintSettings : public ::testing::Test, public TSettingsFile {};
-
-TEST_F(PrintSettings, FirstRunWritesTheStampAndTheDefaults) {
-    TRegFileRegistry Reg(File);
-    TPrintOptions O{1, 2, 3, 4, 5, 6};
-    TKelStatus Status(Reg, O);
-    EXPECT_EQ(TRegFileRegistry(File).ReadString(kVersionKey, "version"), "0408A");
-    EXPECT_EQ(Stored(File), kStoredDefaults);
-    EXPECT_EQ(O, TPrintOptions{});
-    // All six are strings holding decimal text.
-    EXPECT_NE(ReadBytes(File).find("\"splitno\"=\"50\""), std::string::npos) << ReadBytes(File);
-}
-
-TEST_F(PrintSettings, AnotherVersionResetsStoredOptions) {
-    WriteBytes(File, RegText("0407", "\"tmargin\"=\"300\""));
-    TRegFileRegistry Reg(File);
-    TPrintOptions O;
-    TKelStatus Status(Reg, O);
-    EXPECT_EQ(O.tmargin, 500);
-    EXPECT_EQ(Stored(File), kStoredDefaults);
-    EXPECT_EQ(TRegFileRegistry(File).ReadString(kVersionKey, "version"), "0408A");
-}
-
-// With the current stamp the values are read as they stand, unchecked; what cannot be read
-// takes its default, and the file is not touched.
-TEST_F(PrintSettings, CurrentVersionReadsEachValueOrItsDefault) {
-    struct TCase {
-        std::string Line;  // replaces the default line of the value
-        const char* Name;
-        int32_t TPrintOptions::*Field;
-        int32_t Expected;
-    };
-    const TCase Cases[] = {
-        {"\"gogrid\"=\"abc\"", "gogrid", &TPrintOptions::gogrid, 185},
-        {"\"gogrid\"=\"120\"", "gogrid", &TPrintOptions::gogrid, 120},
-        {"", "perpage", &TPrintOptions::perpage, 2},
-        {"\"perpage\"=\"7\"", "perpage", &TPrintOptions::perpage, 7},
-        {"\"method\"=\"-3\"", "method", &TPrintOptions::method, -3},
-        {"\"splitno\"=\" 40\"", "splitno", &TPrintOptions::splitno, 50},
-        {"\"splitno\"=\"99999999999\"", "splitno", &TPrintOptions::splitno, 50},
-        {"\"lmargin\"=dword:0000012c", "lmargin", &TPrintOptions::lmargin, 400},
-        {"\"TMARGIN\"=\"250\"", "tmargin", &TPrintOptions::tmargin, 250},
-    };
-    for (const TCase& C : Cases) {
-        TSettingsFile F;
-        std::string Lines = kDefaultLines;
-        const size_t At = Lines.find(std::string("\"") + C.Name + "\"");
-        Lines.replace(At, Lines.find('\n', At) + 1 - At, C.Line.empty() ? "" : C.Line + "\n");
-        const std::string Before = RegText("0408A", Lines);
-        WriteBytes(F.File, Before);
-        TRegFileRegistry Reg(F.File);
-        TPrintOptions O;
-        TKelStatus Status(Reg, O);
-        EXPECT_EQ(O.*C.Field, C.Expected) << C.Line;
-        EXPECT_EQ(ReadBytes(F.File), Before) << C.Line;
-    }
-}
-
-TEST_F(PrintSettings, MissingSectionReadsDefaultsAndWritesNothing) {
-    const std::string Before =
-        "Windows Registry Editor Version 5.00\n\n"
-        "[HKEY_CURRENT_USER\\Software\\KelVexoView\\Version Info]\n\"version\"=\"0408A\"\n";
-    WriteBytes(File, Before);
-    TRegFileRegistry Reg(File);
-    TPrintOptions O{1, 2, 3, 4, 5, 6};
-    TKelStatus Status(Reg, O);
-    EXPECT_EQ(O, TPrintOptions{});
-    EXPECT_EQ(ReadBytes(File), Before);
-}
-
-TEST_F(PrintSettings, WritingStoresDecimalTextOfEveryField) {
-    WriteBytes(File, RegText("0408A", kDefaultLines));
-    TRegFileRegistry Reg(File);
-    TPrintOptions O;
-    TKelStatus Status(Reg, O);
-    O = {-7, 0, 2147483647, 1, -1, 4};
-    Status.SyncSection("Print Option Info", kSyncWrite, false);
-    EXPECT_EQ(Stored(File), (TValues{{"tmargin", "-7"},
-                                     {"lmargin", "0"},
-                                     {"gogrid", "2147483647"},
-                                     {"splitno", "1"},
-                                     {"perpage", "-1"},
-                                     {"method", "4"}}));
-    // Reset first restores the defaults, which are then written.
-    Status.SyncPrintOptions(kSyncWrite, true);
-    EXPECT_EQ(Stored(File), kStoredDefaults);
-    EXPECT_EQ(O, TPrintOptions{});
-}
-
-TEST_F(PrintSettings, SectionNameMustMatchExactly) {
-    WriteBytes(File, RegText("0408A", kDefaultLines));
-    TRegFileRegistry Reg(File);
-    TPrintOptions O;
-    TKelStatus Status(Reg, O);
-    O.tmargin = 222;
-    for (const char* Name : {"print option info", "PRINT OPTION INFO", "Print Option Info ", ""}) {
-        Status.SyncSection(Name, kSyncWrite, true);
-        Status.SyncSection(Name, kSyncRead, false);
-    }
-    EXPECT_EQ(ReadBytes(File), RegText("0408A", kDefaultLines));
-    EXPECT_EQ(O.tmargin, 222);
-}
+class PrintSettingsFile : public ::testing::Test, public TSettingsFile {};
 
 // The dialog over the file: cancelling after editing every field leaves the file as it was,
 // byte for byte; confirming writes the fields.
-TEST_F(PrintSettings, CancelLeavesTheFileConfirmWritesIt) {
+TEST_F(PrintSettingsFile, CancelLeavesTheFileConfirmWritesIt) {
     const std::string Before = RegText("0408A", kDefaultLines);
     for (bool Confirm : {false, true}) {
         WriteBytes(File, Before);
@@ -237,7 +135,7 @@ std::vector<std::string> FileNames(const std::filesystem::path& Folder) {
     return Names;
 }
 
-TEST_F(PrintSettings, FolderThatCannotBeWrittenNamesTheSectionAndKeepsTheFile) {
+TEST_F(PrintSettingsFile, FolderThatCannotBeWrittenNamesTheSectionAndKeepsTheFile) {
     namespace fs = std::filesystem;
     const fs::path Folder = Dir / "ro";
     fs::create_directory(Folder);
@@ -312,7 +210,7 @@ TEST_F(PrintSettings, FolderThatCannotBeWrittenNamesTheSectionAndKeepsTheFile) {
 
 // The program's status on the registry file the environment names: created once, by the
 // version check, and ended without a write.
-TEST_F(PrintSettings, TheProgramsStatusStartsOnceOnTheUsersFile) {
+TEST_F(PrintSettingsFile, TheProgramsStatusStartsOnceOnTheUsersFile) {
     WriteBytes(File, RegText("0408A", "\"tmargin\"=\"300\""));
     const auto Env = [this](const char* Name) -> const char* {
         static std::string Path;
@@ -338,43 +236,6 @@ TEST_F(PrintSettings, TheProgramsStatusStartsOnceOnTheUsersFile) {
     EXPECT_EQ(ProgramPrintStatus(), nullptr);
     EXPECT_EQ(ReadBytes(File), Before);
     PrintOptions = {};
-}
-
-// A view that drops changes: the version check loads what it would load and stores nothing,
-// so xvexo print reads the options without writing them.
-TEST_F(PrintSettings, AReadOnlyViewLoadsAsTheVersionCheckWouldAndWritesNothing) {
-    struct TCase {
-        std::string Text;  // the file; empty: none
-        TPrintOptions Loaded;
-    };
-    const TCase Cases[] = {
-        {"", {}},
-        {RegText("0407", "\"tmargin\"=\"300\""), {}},
-        {RegText("0408A", "\"tmargin\"=\"300\"\n\"gogrid\"=\"abc\"\n\"method\"=\"3\""),
-         {300, 400, 185, 50, 2, 3}},
-    };
-    for (const TCase& C : Cases) {
-        SCOPED_TRACE(C.Text);
-        std::filesystem::remove(File);
-        if (!C.Text.empty()) WriteBytes(File, C.Text);
-        TRegFileRegistry Reg(File);
-        TReadOnlyRegistry View(Reg);
-        TPrintOptions O{1, 2, 3, 4, 5, 6};
-        TKelStatus Status(View, O);
-        EXPECT_EQ(O, C.Loaded);
-        TOwnkFormModel Dialog(Status);
-        Dialog.FormCreate();
-        Dialog.SetGameInfo(10, {});
-        Dialog.FormShow(4800, 6600);
-        Dialog.edTMar.Text = "250";
-        Dialog.OkBtnClick();
-        EXPECT_EQ(Dialog.ModalResult, TModalResult::Ok);
-        if (C.Text.empty()) {
-            EXPECT_FALSE(std::filesystem::exists(File));
-        } else {
-            EXPECT_EQ(ReadBytes(File), C.Text);
-        }
-    }
 }
 
 }  // namespace

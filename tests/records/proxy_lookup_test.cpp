@@ -1,5 +1,5 @@
-// The proxy lookup on the user's Internet settings, read from a registry file as Windows would
-// export them, and its stand-in from the environment.
+// The proxy lookup on the user's Internet settings in the registry, and its stand-in from the
+// environment.
 
 #include "records/proxy_lookup.h"
 
@@ -7,35 +7,70 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "platform/reg_file_registry.h"
 #include "records/record_error.h"
-#include "support/temp_folder.h"
+#include "support/memory_registry.h"
 
 namespace xvexo {
 namespace {
 
-using testing::TTempFolder;
-using testing::WriteBytes;
+using testing::TMemoryRegistry;
 
 using TEnv = std::map<std::string, std::string>;
 
-constexpr char kHeader[] =
-    "Windows Registry Editor Version 5.00\r\n\r\n"
-    "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings]\r\n";
+// The key as a user's exported settings name it, in another letter case than the lookup's.
+constexpr std::string_view kKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
 
-// The result of one lookup on a registry file with Values under the Internet settings key (no
-// key at all when Values is nullopt): the setting after it, or the error's message.
+// A value under the Internet settings key: a string, or a DWORD.
+struct TSetting {
+    std::string Name;
+    TRegValueKind Kind = TRegValueKind::String;
+    std::string Text;
+    uint32_t Dword = 0;
+};
+using TSettings = std::vector<TSetting>;
+
+TSetting Text(std::string Name, std::string Value) {
+    return {std::move(Name), TRegValueKind::String, std::move(Value)};
+}
+TSetting Dword(std::string Name, uint32_t Value) {
+    return {std::move(Name), TRegValueKind::Dword, "", Value};
+}
+
+// The settings as a registry export shows them, for the failure messages.
+std::string Shown(const TSettings& Settings) {
+    std::string Out;
+    for (const TSetting& S : Settings) {
+        Out += "\"" + S.Name + "\"=" +
+               (S.Kind == TRegValueKind::Dword ? "dword:" + std::to_string(S.Dword)
+                                               : "\"" + S.Text + "\"") +
+               " ";
+    }
+    return Out;
+}
+
+// The result of one lookup on a registry with Settings under the Internet settings key (no key
+// at all when Settings is nullopt): the setting after it, or the error's message.
 struct TLookup {
     TProxySetting Proxy;
     std::string Error;
 };
 
-TLookup Lookup(const std::optional<std::string>& Values, const TEnv& Env = {},
+TLookup Lookup(const std::optional<TSettings>& Settings, const TEnv& Env = {},
                TProxySetting Before = {}) {
-    TTempFolder Dir;
-    WriteBytes(Dir / "user.reg", Values ? kHeader + *Values : "");
-    const TRegFileRegistry Reg(Dir / "user.reg");
+    TMemoryRegistry Reg;
+    if (Settings) {
+        Reg.CreateKey(kKey);
+        for (const TSetting& S : *Settings) {
+            if (S.Kind == TRegValueKind::Dword) {
+                Reg.WriteDword(kKey, S.Name, S.Dword);
+            } else {
+                Reg.WriteString(kKey, S.Name, S.Text);
+            }
+        }
+    }
     TLookup Result{std::move(Before), ""};
     try {
         LookupProxy(Reg, Result.Proxy, [&](const char* Name) -> const char* {
@@ -48,13 +83,13 @@ TLookup Lookup(const std::optional<std::string>& Values, const TEnv& Env = {},
     return Result;
 }
 
-std::string Enabled(const std::string& Server) {
-    return "\"ProxyEnable\"=dword:00000001\r\n\"ProxyServer\"=\"" + Server + "\"\r\n";
+TSettings Enabled(const std::string& Server) {
+    return {Dword("ProxyEnable", 1), Text("ProxyServer", Server)};
 }
 
 TEST(ProxyLookup, ReadsBothFormsOfTheServerText) {
     const struct {
-        std::string Values;
+        TSettings Values;
         TProxySetting Proxy;
     } Cases[] = {
         {Enabled("proxy.example:3128"), {"proxy.example", 3128}},
@@ -65,17 +100,17 @@ TEST(ProxyLookup, ReadsBothFormsOfTheServerText) {
         {Enabled("https=secure.example:443; http=proxy.example:8080"), {"proxy.example", 8080}},
         // No entry for http, the proxy not enabled as a DWORD 1, no server text: no proxy.
         {Enabled("https=secure.example:443;ftp=f.example:21"), {}},
-        {"\"ProxyEnable\"=\"1\"\r\n\"ProxyServer\"=\"proxy.example:3128\"\r\n", {}},
-        {"\"ProxyEnable\"=dword:00000000\r\n\"ProxyServer\"=\"proxy.example:3128\"\r\n", {}},
-        {"\"ProxyEnable\"=dword:00000002\r\n\"ProxyServer\"=\"proxy.example:3128\"\r\n", {}},
-        {"\"ProxyEnable\"=dword:00000001\r\n", {}},
+        {{Text("ProxyEnable", "1"), Text("ProxyServer", "proxy.example:3128")}, {}},
+        {{Dword("ProxyEnable", 0), Text("ProxyServer", "proxy.example:3128")}, {}},
+        {{Dword("ProxyEnable", 2), Text("ProxyServer", "proxy.example:3128")}, {}},
+        {{Dword("ProxyEnable", 1)}, {}},
         {Enabled(""), {}},
-        {"\"ProxyEnable\"=dword:00000001\r\n\"ProxyServer\"=dword:00000001\r\n", {}},
+        {{Dword("ProxyEnable", 1), Dword("ProxyServer", 1)}, {}},
     };
     for (const auto& C : Cases) {
         const TLookup L = Lookup(C.Values);
-        EXPECT_EQ(L.Error, "") << C.Values;
-        EXPECT_EQ(L.Proxy, C.Proxy) << C.Values;
+        EXPECT_EQ(L.Error, "") << Shown(C.Values);
+        EXPECT_EQ(L.Proxy, C.Proxy) << Shown(C.Values);
     }
 }
 
@@ -106,10 +141,10 @@ TEST(ProxyLookup, APortThatIsNotDecimalFailsAndChangesNothing) {
 
 TEST(ProxyLookup, AProxyOnceFoundStaysWhenALaterLookupFindsNone) {
     const TProxySetting Earlier{"earlier.example", 8000};
-    for (const std::string& Values :
-         {std::string(), Enabled("https=s:443"),
-          std::string("\"ProxyEnable\"=dword:00000000\r\n\"ProxyServer\"=\"x:1\"\r\n")}) {
-        EXPECT_EQ(Lookup(Values, {}, Earlier).Proxy, Earlier) << Values;
+    for (const TSettings& Values :
+         {TSettings{}, Enabled("https=s:443"),
+          TSettings{Dword("ProxyEnable", 0), Text("ProxyServer", "x:1")}}) {
+        EXPECT_EQ(Lookup(Values, {}, Earlier).Proxy, Earlier) << Shown(Values);
     }
     EXPECT_EQ(Lookup(std::nullopt, {}, Earlier).Proxy, Earlier);
     EXPECT_EQ(Lookup(Enabled("later.example:81"), {}, Earlier).Proxy,
@@ -150,9 +185,8 @@ TEST(ProxyLookup, TheEnvironmentStandsInWhenTheRegistryHasNoInternetSettings) {
         EXPECT_EQ(L.Proxy, C.Proxy) << Shown;
     }
     // The key is there, without a proxy: the environment is not read.
-    EXPECT_EQ(
-        Lookup("\"ProxyEnable\"=dword:00000000\r\n", {{"http_proxy", "cache.example:1"}}).Proxy,
-        TProxySetting{});
+    EXPECT_EQ(Lookup(TSettings{Dword("ProxyEnable", 0)}, {{"http_proxy", "cache.example:1"}}).Proxy,
+              TProxySetting{});
 }
 
 }  // namespace
