@@ -42,6 +42,8 @@ template.innerHTML = `<style>
              font: 12px GulimChe, NanumGothicCoding, "Nanum Gothic Coding", monospace; }
   .cbMark { left: 9px; top: 28px; display: flex; align-items: center; gap: 2px; white-space: nowrap; }
   .cbMark input { margin: 0; }
+  /* The English caption is longer than the panel's designed room after the box. */
+  .cbMark:lang(en) { left: 3px; }
   .cbMarkC { left: 8px; top: 46px; width: 44px; height: 21px; font: inherit; padding: 0; }
 </style>
 <div class="reference" role="dialog" aria-labelledby="reference-caption" tabindex="-1" hidden

@@ -1,10 +1,12 @@
 // The coordinates and the language a page chooses for <xvexo-view>: the labels the boards draw
 // (the page's canvas text calls) for standard, designed and no coordinates, on the main board and
 // in the reference dialog; every text of the interface in English, Korean and Japanese, the
-// templates' lang, and a language switched while the element shows a record.
+// templates' lang, and a language switched while the element shows a record. XVEXO_SHOTS=FOLDER
+// also keeps screenshots of the demo page in English, Japanese and Korean there.
 
 import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { NGF, RECORDS, SAMPLE, clickControl, env, onViewer, show } from './support.mjs';
 
 // A standard SGF record whose own texts are all ASCII: a handicap and a time the reader writes
@@ -203,4 +205,26 @@ describe('languages', () => {
     const message = await onViewer((viewer) => viewer.getFile('no-such-file.sgf').catch((e) => e.message));
     assert.equal(message, 'no-such-file.sgf holds no game record; the game shown is unchanged');
   });
+});
+
+test('the demo page in English with standard coordinates, in Japanese, and narrow in Korean',
+     { skip: !process.env.XVEXO_SHOTS }, async () => {
+  const { page } = env;
+  const shots = [
+    ['demo-en-standard-860x680', 'lang=en&coordinates=standard', 860, 680, false],
+    ['demo-ja-860x680', 'lang=ja', 860, 680, true],
+    ['demo-ko-420x820', 'lang=ko', 420, 820, false],
+  ];
+  for (const [name, query, width, height, study] of shots) {
+    await page.setViewport({ width, height, deviceScaleFactor: 1 });
+    await page.goto(`${env.server.url}web/demo/?${query}`);
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('move'));
+    // Move 12 and its diagram in the dialog (studied, with a stone of one's own).
+    await onViewer((viewer) => viewer.goTo(12));
+    if (width > 640) {
+      await clickControl('.commentM a');
+      if (study) await clickControl('.step:nth-child(5)');
+    }
+    await page.screenshot({ path: path.join(process.env.XVEXO_SHOTS, `${name}.png`) });
+  }
 });
