@@ -491,6 +491,129 @@
     </message>
 </context>
 <context>
+    <name>XVexoViewElement</name>
+    <message>
+        <source>解说</source>
+        <translation>Commentary</translation>
+    </message>
+    <message>
+        <source>试下</source>
+        <translation>Try moves</translation>
+    </message>
+    <message>
+        <source>结束试下</source>
+        <translation>End trial</translation>
+    </message>
+    <message>
+        <source>显示手数</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>隐藏手数</source>
+        <translation>No numbers</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>跳至</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>试下：在棋盘上摆自己的着法，结束后棋谱不变</source>
+        <translation>Try moves: play moves of your own on the board; the record stays as it is</translation>
+    </message>
+    <message>
+        <source>结束试下，回到棋谱</source>
+        <translation>End trial play and return to the record</translation>
+    </message>
+    <message>
+        <source>显示手数：在每个棋子上显示手数</source>
+        <translation>Numbers: show the move number on every stone</translation>
+    </message>
+    <message>
+        <source>隐藏棋子上的手数</source>
+        <translation>Hide the move numbers on the stones</translation>
+    </message>
+    <message>
+        <source>自动：每隔右边的秒数自动下一手</source>
+        <translation>Auto: one move forward every so many seconds (set on the right)</translation>
+    </message>
+    <message>
+        <source>停止自动播放</source>
+        <translation>Stop automatic play</translation>
+    </message>
+    <message>
+        <source>跳至右边输入的手数</source>
+        <translation>Go to the move typed on the right</translation>
+    </message>
+    <message>
+        <source>要跳至的手数（回车跳至）</source>
+        <translation>The move to go to (Enter goes there)</translation>
+    </message>
+    <message>
+        <source>自动播放每手的秒数</source>
+        <translation>Seconds a move in automatic play</translation>
+    </message>
+    <message>
+        <source>回到开局</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>后退五手</source>
+        <translation>Five moves back</translation>
+    </message>
+    <message>
+        <source>后退一手</source>
+        <translation>One move back</translation>
+    </message>
+    <message>
+        <source>前进一手</source>
+        <translation>One move forward</translation>
+    </message>
+    <message>
+        <source>前进五手</source>
+        <translation>Five moves forward</translation>
+    </message>
+    <message>
+        <source>到终局</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>关闭参考图窗口</source>
+        <translation>Close the reference window</translation>
+    </message>
+    <message>
+        <source>研讨：在图上摆自己的着法，结束后恢复原图</source>
+        <translation>Study: play moves of your own on the diagram; End shows it again as it was</translation>
+    </message>
+    <message>
+        <source>研讨中弃一手</source>
+        <translation>Pass a move in study</translation>
+    </message>
+    <message>
+        <source>勾选后点击棋盘放置字母</source>
+        <translation>When ticked, a click on the board puts a letter there</translation>
+    </message>
+    <message>
+        <source>下一个字母</source>
+        <translation>The next letter</translation>
+    </message>
+    <message>
+        <source>%1 中没有棋谱；显示的对局不变</source>
+        <translation>%1 holds no game record; the game shown is unchanged</translation>
+    </message>
+</context>
+<context>
     <name>xvexo::TCHelpForm</name>
     <message>
         <source>后退五手 (Page Up)</source>

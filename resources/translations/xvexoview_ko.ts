@@ -491,6 +491,129 @@
     </message>
 </context>
 <context>
+    <name>XVexoViewElement</name>
+    <message>
+        <source>解说</source>
+        <translation>해설</translation>
+    </message>
+    <message>
+        <source>试下</source>
+        <translation>시험 두기</translation>
+    </message>
+    <message>
+        <source>结束试下</source>
+        <translation>시험 끝</translation>
+    </message>
+    <message>
+        <source>显示手数</source>
+        <translation>수 번호</translation>
+    </message>
+    <message>
+        <source>隐藏手数</source>
+        <translation>번호 숨김</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>跳至</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>试下：在棋盘上摆自己的着法，结束后棋谱不变</source>
+        <translation>시험 두기: 바둑판에 직접 수를 두어 봅니다. 기보는 바뀌지 않습니다</translation>
+    </message>
+    <message>
+        <source>结束试下，回到棋谱</source>
+        <translation>시험 두기를 끝내고 기보로 돌아갑니다</translation>
+    </message>
+    <message>
+        <source>显示手数：在每个棋子上显示手数</source>
+        <translation>수 번호: 모든 돌에 수 번호를 표시합니다</translation>
+    </message>
+    <message>
+        <source>隐藏棋子上的手数</source>
+        <translation>돌 위의 수 번호를 숨깁니다</translation>
+    </message>
+    <message>
+        <source>自动：每隔右边的秒数自动下一手</source>
+        <translation>자동: 오른쪽에 정한 초마다 1수씩 진행합니다</translation>
+    </message>
+    <message>
+        <source>停止自动播放</source>
+        <translation>자동 재생 정지</translation>
+    </message>
+    <message>
+        <source>跳至右边输入的手数</source>
+        <translation>오른쪽에 입력한 수로 이동</translation>
+    </message>
+    <message>
+        <source>要跳至的手数（回车跳至）</source>
+        <translation>이동할 수 (Enter로 이동)</translation>
+    </message>
+    <message>
+        <source>自动播放每手的秒数</source>
+        <translation>자동 재생 때 한 수당 초</translation>
+    </message>
+    <message>
+        <source>回到开局</source>
+        <translation>처음으로</translation>
+    </message>
+    <message>
+        <source>后退五手</source>
+        <translation>5수 뒤로</translation>
+    </message>
+    <message>
+        <source>后退一手</source>
+        <translation>1수 뒤로</translation>
+    </message>
+    <message>
+        <source>前进一手</source>
+        <translation>1수 앞으로</translation>
+    </message>
+    <message>
+        <source>前进五手</source>
+        <translation>5수 앞으로</translation>
+    </message>
+    <message>
+        <source>到终局</source>
+        <translation>마지막으로</translation>
+    </message>
+    <message>
+        <source>关闭参考图窗口</source>
+        <translation>참고도 창 닫기</translation>
+    </message>
+    <message>
+        <source>研讨：在图上摆自己的着法，结束后恢复原图</source>
+        <translation>검토: 그림에 직접 수를 두어 봅니다. 끝을 누르면 원래 그림으로 돌아갑니다</translation>
+    </message>
+    <message>
+        <source>研讨中弃一手</source>
+        <translation>검토 중 한 수 패스</translation>
+    </message>
+    <message>
+        <source>勾选后点击棋盘放置字母</source>
+        <translation>체크하면 바둑판을 클릭해 글자를 놓습니다</translation>
+    </message>
+    <message>
+        <source>下一个字母</source>
+        <translation>다음 글자</translation>
+    </message>
+    <message>
+        <source>%1 中没有棋谱；显示的对局不变</source>
+        <translation>%1에는 기보가 없습니다. 표시 중인 대국은 그대로입니다</translation>
+    </message>
+</context>
+<context>
     <name>xvexo::TCHelpForm</name>
     <message>
         <source>后退五手 (Page Up)</source>

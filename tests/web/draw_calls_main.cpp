@@ -3,8 +3,9 @@
 // the recording canvas, and the texts of the controls (game information, comment lines,
 // prisoners, the reference window's caption and comment). Built natively and to WebAssembly
 // (run with node): the test compares both outputs byte for byte, so the browser draws what the
-// desktop's painter draws, its C library decodes every character set as the desktop's does, and
-// its detector guesses the same set for a file that names none.
+// desktop's painter draws (the coordinates a page chooses too), its C library decodes every
+// character set as the desktop's does, its detector guesses the same set for a file that names
+// none, and its translation table gives the same texts.
 //
 // Usage: web_draw_calls SOURCE_DIR (the checkout, for its sample and test records)
 
@@ -183,6 +184,28 @@ int main(int argc, char** argv) {
              V.KeyDown("PageDown", true);
              V.Reference().StepClick(xvexo::TCHelpFormModel::kStudy);
              V.ReferenceMouseDown(0, 5 * 15 + 3, 5 * 15 + 3);
+         }},
+        // The coordinates and the language a page chooses: standard ones on a tag record (the
+        // reference window's board gets its label margin) in English, none in Korean, as
+        // designed on a standard SGF file in Japanese.
+        {"standard coordinates in English", Sample, "http://x/sample.tag.txt", 24,
+         [](TWebViewer& V) {
+             V.SetLanguage("en-GB");
+             V.SetCoordinates(xvexo::TCoordinates::Standard);
+             V.GoTo(12);
+             V.Model().OpenDiagram(1);
+             V.Reference().pBBaseResize(302, 292);
+         }},
+        {"no coordinates in Korean", Nine, "http://x/nine.sgf", 24,
+         [](TWebViewer& V) {
+             V.SetLanguage("ko");
+             V.SetCoordinates(xvexo::TCoordinates::None);
+             ToEnd(V);
+         }},
+        {"designed coordinates in Japanese", Thirteen, "http://x/thirteen.sgf", 59,
+         [](TWebViewer& V) {
+             V.SetLanguage("ja");
+             V.SetCoordinates(xvexo::TCoordinates::Designed);
          }},
         {"Korean text", ReadFile(Records + "korean.sgf"), "http://x/korean.sgf", 24, nullptr},
         {"Japanese text", ReadFile(Records + "japanese.sgf"), "http://x/japanese.sgf", 24, nullptr},

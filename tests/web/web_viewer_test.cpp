@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "display/view_options.h"
+#include "element_text.h"
 #include "support/record_text.h"
 #include "support/recording_canvas.h"
+#include "web_translator.h"
 #include "web_viewer.h"
 
 namespace xvexo::web {
@@ -148,7 +151,13 @@ TEST_F(TViewerTest, LoadsSayWhyTheyShowNothingAndKeepTheGame) {
     EXPECT_EQ(Viewer.Load("(;GM[1]SZ[25];B[aa])", "http://x/bad.sgf", "bad.sgf"),
               "SGF record, line 1: board size 25 is not supported (2 to 19 lines)");
     EXPECT_EQ(Viewer.Load("<html>no game</html>", "http://x/page.html", "page.html"),
+              "page.html 中没有棋谱；显示的对局不变");
+    // The viewer's own message is in the language shown; the readers' stay in English.
+    Viewer.SetLanguage("en");
+    EXPECT_EQ(Viewer.Load("<html>no game</html>", "http://x/page.html", "page.html"),
               "page.html holds no game record; the game shown is unchanged");
+    EXPECT_EQ(Viewer.Load("(;GM[1]SZ[25];B[aa])", "http://x/bad.sgf", "bad.sgf"),
+              "SGF record, line 1: board size 25 is not supported (2 to 19 lines)");
     EXPECT_EQ(Move(), 30);
     EXPECT_EQ(Viewer.Model().record().MoveCount, 40);
     // The format follows the address, as the desktop's getFile chooses it.
@@ -177,6 +186,123 @@ TEST_F(TViewerTest, TheTimerIsStateThePageReads) {
     Viewer.Model().TimerTimer();
     Viewer.Model().TimerTimer();
     EXPECT_FALSE(Viewer.TimerRunning());
+}
+
+TEST(WebLanguage, ATagChoosesALanguageByItsPrimarySubtagAndAnyOtherTheDesignedChinese) {
+    const struct {
+        const char* Tag;
+        const char* Code;
+    } Cases[] = {{"", "zh"},      {"zh", "zh"},        {"zh-Hant-TW", "zh"}, {"en", "en"},
+                 {"en-GB", "en"}, {"EN", "en"},        {"en_US", "en"},      {"ko-KR", "ko"},
+                 {"JA", "ja"},    {"ja-JP-x-y", "ja"}, {"fr", "zh"},         {"eng", "zh"},
+                 {"e", "zh"},     {"-en", "zh"},       {" en", "zh"},        {"\xff", "zh"}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(LanguageOfTag(C.Tag), C.Code) << C.Tag;
+}
+
+TEST(WebLanguage, EveryLanguageTranslatesEveryTextOfTheElementAndFindsEveryRowOfItsTable) {
+    // Every language beside the designed one has a table, and in it every text of the element
+    // (a text left untranslated would show Chinese in an English page). Each row is found again:
+    // the generator sorts the rows as the lookup compares them.
+    ASSERT_EQ(TranslationTables().size(), kLanguages.size() - 1);
+    for (const TLanguage& L : kLanguages) {
+        if (L.Code == kDefaultLanguage) continue;
+        TTableTranslator Texts;
+        Texts.SetLanguage(L.Code);
+        EXPECT_EQ(Texts.Language(), L.Code);
+        for (const TElementText& E : ElementTexts())
+            EXPECT_TRUE(Texts.Find(kElementContext, E.Source)) << L.Code << ": " << E.Source;
+        EXPECT_TRUE(Texts.Find(kElementContext, kNoGameText)) << L.Code;
+        for (const TTranslationTable& Table : TranslationTables()) {
+            if (Table.Code != L.Code) continue;
+            EXPECT_GT(Table.Rows.size(), ElementTexts().size());
+            for (const TTranslation& Row : Table.Rows)
+                EXPECT_EQ(Texts.Find(Row.Context, Row.Source), Row.Text) << Row.Source;
+        }
+        // A text the table does not hold, or holds in another context, stays as designed.
+        EXPECT_EQ(Texts.Translate(kElementContext, "没有的文字"), "没有的文字");
+        EXPECT_EQ(Texts.Translate("NoSuchContext", "试下"), "试下");
+    }
+    TTableTranslator Designed;
+    Designed.SetLanguage("zh");
+    EXPECT_EQ(Designed.Translate(kElementContext, "试下"), "试下");
+}
+
+TEST_F(TViewerTest, TheLanguageAppliesAtOnceToEveryTextTheViewerWrites) {
+    Viewer.GoTo(12);
+    Viewer.Model().OpenDiagram(1);
+    ASSERT_TRUE(Viewer.ReferenceShown());
+    const auto Texts = [this] {
+        const TXVexoViewModel& M = Viewer.Model();
+        std::string All = M.infoTexts().Lines[0] + "|" + Viewer.Reference().Caption + "|" +
+                          Viewer.Reference().StudyButtonCaption;
+        for (const TCommentLine& Line : M.commentLines())
+            if (Line.IsLink && Line.Diagram > 0) All += "|" + Line.Text;
+        return All;
+    };
+    EXPECT_EQ(Texts(), "日期 : |0手 参考图|研讨|参考图 12-1|参考图 12-2");
+    const struct {
+        const char* Tag;
+        const char* Texts;
+        const char* Message;
+    } Languages[] = {
+        {"en-GB", "Date: |Diagram after move 0|Study|Diagram 12-1|Diagram 12-2",
+         "Please enter a number"},
+        {"ko", "날짜 : |0수 참고도|검토|참고도 12-1|참고도 12-2", "숫자를 입력하세요"},
+        {"ja", "日付 : |0手目の参考図|検討|参考図 12-1|参考図 12-2", "数字を入力してください"},
+        {"", "日期 : |0手 参考图|研讨|参考图 12-1|参考图 12-2", "请输入数字"},
+    };
+    for (const auto& L : Languages) {
+        Viewer.TakeNews();
+        Viewer.SetLanguage(L.Tag);
+        EXPECT_NE(Viewer.TakeNews() & kNewsState, 0U) << L.Tag;
+        EXPECT_EQ(Texts(), L.Texts) << L.Tag;
+        Viewer.Model().moveBtnClick("x");
+        EXPECT_EQ(Viewer.Message(), L.Message) << L.Tag;
+    }
+    EXPECT_EQ(Move(), 12) << "the board stays";
+    EXPECT_TRUE(Viewer.ReferenceShown());
+}
+
+TEST_F(TViewerTest, BothBoardsShowTheCoordinatesChosenOrThoseOfTheRecordsFormat) {
+    const std::string Sgf = "(;GM[1]FF[4]SZ[9];B[cc];W[gg])";
+    const struct {
+        const char* Record;
+        std::optional<TCoordinates> Choice;
+        TCoordinates Main;
+        TCoordinates Reference;  // what its painter draws: standard in a margin, or none
+    } Cases[] = {
+        {"tag", std::nullopt, TCoordinates::Designed, TCoordinates::None},
+        {"sgf", std::nullopt, TCoordinates::Standard, TCoordinates::Standard},
+        {"sgf", TCoordinates::Designed, TCoordinates::Designed, TCoordinates::None},
+        {"tag", TCoordinates::Standard, TCoordinates::Standard, TCoordinates::Standard},
+        {"sgf", TCoordinates::None, TCoordinates::None, TCoordinates::None},
+        // A choice holds for the next record, whatever its format.
+        {"tag", TCoordinates::None, TCoordinates::None, TCoordinates::None},
+    };
+    for (const auto& C : Cases) {
+        const bool IsSgf = std::string_view(C.Record) == "sgf";
+        Viewer.SetCoordinates(std::nullopt);
+        ASSERT_EQ(
+            Viewer.Load(IsSgf ? Sgf : kGame, IsSgf ? "http://x/g.sgf" : "http://x/g.txt", "g"), "");
+        if (C.Choice) Viewer.SetCoordinates(C.Choice);
+        EXPECT_EQ(Viewer.Coordinates(), C.Main) << C.Record;
+        EXPECT_EQ(Viewer.Model().painter().Coordinates(), C.Main) << C.Record;
+        EXPECT_EQ(Viewer.Reference().Painter().Coordinates(), C.Reference) << C.Record;
+        EXPECT_EQ(Viewer.Reference().Painter().LabelMargin(),
+                  C.Reference == TCoordinates::Standard ? kReferenceLabelMargin : 0)
+            << C.Record;
+    }
+    // Chosen with the reference window open, it changes there at once; auto again gives the
+    // record's own.
+    ASSERT_EQ(Viewer.Load(kGame, "http://x/g.txt", "g"), "");
+    Viewer.GoTo(12);
+    Viewer.Model().OpenDiagram(1);
+    Viewer.SetCoordinates(TCoordinates::Standard);
+    EXPECT_EQ(Viewer.Reference().Painter().Coordinates(), TCoordinates::Standard);
+    Viewer.SetCoordinates(std::nullopt);
+    EXPECT_EQ(Viewer.Coordinates(), TCoordinates::Designed);
+    EXPECT_EQ(Viewer.Reference().Painter().Coordinates(), TCoordinates::None);
 }
 
 }  // namespace

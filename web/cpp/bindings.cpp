@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "display/view_options.h"
 #include "element_text.h"
 #include "web_canvas.h"
 #include "web_pictures.h"
@@ -178,11 +179,9 @@ class TPageViewer {
     void Redraw() {
         Run([](TWebViewer& V) { V.Redraw(); });
     }
-    void SetCoordinates(int Mode) {
-        Run([&](TWebViewer& V) {
-            V.SetCoordinates(Mode >= 0 && Mode <= 3 ? static_cast<TCoordinates>(Mode)
-                                                    : TCoordinates::Auto);
-        });
+    // "designed", "standard" or "none"; "auto" or any other name: those of the record's format.
+    void SetCoordinates(std::string Name) {
+        Run([&](TWebViewer& V) { V.SetCoordinates(CoordinatesOfName(Name)); });
     }
     void SetLanguage(std::string Tag) {
         Run([&](TWebViewer& V) { V.SetLanguage(Tag); });
@@ -224,8 +223,8 @@ class TPageViewer {
         S.set("recordVersion", static_cast<double>(M.recordVersion()));
         S.set("timerRunning", Viewer.TimerRunning());
         S.set("timerInterval", Viewer.TimerInterval());
-        S.set("coordinates", static_cast<int>(Viewer.Coordinates()));
-        S.set("language", Viewer.Language());
+        S.set("coordinates", std::string(CoordinatesName(Viewer.Coordinates())));
+        S.set("language", std::string(Viewer.Language()));
         return S;
     }
 
@@ -284,8 +283,8 @@ class TPageViewer {
 
     val Texts() const {
         val T = val::object();
-        for (const TElementText& E : ElementTexts(Viewer.Language()))
-            T.set(std::string(E.Key), std::string(E.Text));
+        for (const TElementText& E : ElementTexts())
+            T.set(std::string(E.Key), Viewer.Translator().Translate(kElementContext, E.Source));
         return T;
     }
 

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "records/record_loader.h"
+#include "display/interface_text.h"
+#include "element_text.h"
 #include "records/record_source.h"
 
 namespace xvexo::web {
@@ -39,6 +40,8 @@ TWebViewer::TWebViewer(TPaintBox& MainBox, TPaintBox& HelpBox, TImageSource& Pic
                                              ClickPlayer);
     Help = std::make_unique<TCHelpFormModel>(HelpBox, Pictures, *BaseB, *BEdge, *GEdge);
     Help->FormCreate();
+    Main->SetTranslator(Texts);
+    Help->SetTranslator(Texts);
     HelpBox.SetBackground(kReferencePanelColour);
     Main->OnChanged = [this] { News |= kNewsState; };
     Main->OnGameChanged = [this] { News |= kNewsGame; };
@@ -63,10 +66,12 @@ TWebViewer::~TWebViewer() {
 std::string TWebViewer::Load(std::string Bytes, std::string_view Address,
                              std::string_view FileName) {
     const TLoadResult<> Loaded = Main->LoadText(std::move(Bytes), FormatOfAddress(Address));
+    FollowCoordinates();
     if (Loaded.Failed()) return Loaded.Error;
-    // Not a failure of the load, but nothing of it can be shown: the desktop viewer says so and
-    // keeps the game.
-    if (Loaded.HoldsNoGame()) return NoGameMessage(FileName) + "; the game shown is unchanged";
+    // Not a failure of the load, but nothing of it can be shown: the desktop viewer says so (in
+    // the language shown) and keeps the game.
+    if (Loaded.HoldsNoGame())
+        return FillArguments(Texts.Translate(kElementContext, kNoGameText), {FileName});
     return {};
 }
 
@@ -147,14 +152,20 @@ std::string TWebViewer::ReferenceMemo() const {
     return Lines;
 }
 
-void TWebViewer::SetCoordinates(TCoordinates Mode) {
-    // Kept until the painter draws the coordinates of a player's choice.
-    CoordinateMode = Mode;
+void TWebViewer::SetCoordinates(std::optional<TCoordinates> Choice) {
+    Main->SetCoordinatesChoice(Choice);
+    FollowCoordinates();
+}
+
+void TWebViewer::FollowCoordinates() {
+    Help->SetCoordinates(Main->coordinates());
 }
 
 void TWebViewer::SetLanguage(std::string_view Tag) {
-    // Kept until the core's texts come in more than the designed language.
-    LanguageTag = Tag;
+    if (LanguageOfTag(Tag) == Texts.Language()) return;
+    Texts.SetLanguage(Tag);
+    Main->SetTranslator(Texts);
+    Help->SetTranslator(Texts);
 }
 
 void TWebViewer::Redraw() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "display/reference_window_model.h"
 #include "display/wheel_steps.h"
 #include "records/display_text.h"
+#include "web_translator.h"
 
 namespace xvexo::web {
 
@@ -29,10 +31,6 @@ enum TNews : uint32_t {
     kNewsMessage = 16,         // a message box to show: Message()
     kNewsTimer = 32,           // the play timer started, stopped or took a new interval
 };
-
-// The coordinates the board shows: as the record's format chooses, as designed (A–S with I,
-// row 1 on top), standard (A–T without I, rows from the bottom), or none.
-enum class TCoordinates { Auto, Designed, Standard, None };
 
 class TWebViewer : private TPlayTimer, private TClickPlayer {
   public:
@@ -68,13 +66,17 @@ class TWebViewer : private TPlayTimer, private TClickPlayer {
     // The reference window's comment, decoded for display, with its line breaks as "\n".
     std::string ReferenceMemo() const;
 
-    // The page's choices, kept for the core: the coordinates on the boards and the language of
-    // the interface (a BCP 47 tag: "zh", "en", ...). The element hands them over here and
-    // nowhere else.
-    void SetCoordinates(TCoordinates Mode);
+    // The page's choices. The coordinates of both boards: Choice for every record, or, without
+    // one, those of each record's format (standard SGF: standard; the others: as designed), as
+    // the desktop's View menu chooses them. The language of every text the viewer shows, by a
+    // BCP 47 tag (LanguageOfTag): the information texts, the comment box's own lines, the
+    // reference window's captions, messages, and the element's texts through Translator().
+    void SetCoordinates(std::optional<TCoordinates> Choice);
     void SetLanguage(std::string_view Tag);
-    TCoordinates Coordinates() const { return CoordinateMode; }
-    const std::string& Language() const { return LanguageTag; }
+    // The coordinates the boards show now, and the language's code ("zh", "en", "ko", "ja").
+    TCoordinates Coordinates() const { return Main->coordinates(); }
+    std::string_view Language() const { return Texts.Language(); }
+    const TTranslator& Translator() const { return Texts; }
 
     // Both boards painted again whole (a new pixel density).
     void Redraw();
@@ -96,6 +98,8 @@ class TWebViewer : private TPlayTimer, private TClickPlayer {
 
   private:
     void OpenReference(const TPosition& Snapshot, const std::string& Code);
+    // The reference window shows the main board's coordinates (standard ones in a label margin).
+    void FollowCoordinates();
     static TMouseButton Button(int Code);
 
     // TPlayTimer and TClickPlayer, kept for the page.
@@ -104,6 +108,8 @@ class TWebViewer : private TPlayTimer, private TClickPlayer {
     void SetInterval(int32_t IntervalMs) override;
     void PlayClick() override;
 
+    // Before the models, which keep a pointer to it.
+    TTableTranslator Texts;
     std::unique_ptr<TImage> BaseB;
     std::unique_ptr<TImage> BEdge;
     std::unique_ptr<TImage> GEdge;
@@ -117,8 +123,6 @@ class TWebViewer : private TPlayTimer, private TClickPlayer {
     bool TimerOn = false;
     int32_t TimerMs = 0;
     int32_t Clicks = 0;
-    TCoordinates CoordinateMode = TCoordinates::Auto;
-    std::string LanguageTag;
 };
 
 }  // namespace xvexo::web

@@ -12,6 +12,12 @@ template.innerHTML = `<style>
           --button-font: "Noto Sans CJK SC", "Microsoft YaHei", "PingFang SC", sans-serif; }
   :host([hidden]) { display: none; }
   :host(:focus-visible) .form { outline: 2px solid #3a78b0; outline-offset: -2px; }
+  /* Japanese and Korean texts in their own faces, each with its own forms of the characters
+     (the reference dialog's too: it is in the same shadow tree). */
+  :lang(ja) { --form-font: "MS Mincho", "Noto Serif CJK JP", "Hiragino Mincho ProN", serif;
+              --button-font: "Noto Sans CJK JP", Meiryo, "Hiragino Sans", sans-serif; }
+  :lang(ko) { --form-font: Batang, "Noto Serif CJK KR", "Nanum Myeongjo", serif;
+              --button-font: "Noto Sans CJK KR", "Malgun Gothic", "Apple SD Gothic Neo", sans-serif; }
   .form { position: absolute; inset: 0; display: grid; grid-template-columns: minmax(0, 1fr) 252px;
           font: 13px var(--form-font); color: #000; background: #e5e5e5; }
   .left, .rightP { display: flex; flex-direction: column; min-width: 0; min-height: 0; }
@@ -80,7 +86,8 @@ template.innerHTML = `<style>
   .narrow .functionP { position: relative; left: 0; flex-wrap: wrap; justify-content: center;
                        padding: 0 0 2px; min-height: 37px; }
   .narrow .arrows { margin: 8px 4px 4px; }
-  .narrow .functionP > button { width: 70px; height: 30px; margin: 3px 1px 2px; }
+  .narrow .functionP > button { width: auto; min-width: 70px; height: 30px; margin: 3px 1px 2px;
+                                padding: 0 6px; }
   .narrow .movesP { order: 1; width: 252px; margin: 0 auto; }
   .narrow .commentP { order: 2; flex: none; height: 220px; }
   .narrow .commentM { right: 10px; width: auto; }
@@ -145,8 +152,9 @@ template.innerHTML = `<style>
     <button class="message-ok" data-text="ok"></button></div>
 </div>`;
 
-// The arrows' names in the element's texts, by tag.
+// The arrows' names in the element's texts, and their keys, by tag.
 const ARROW_TEXTS = ['toStart', 'backFive', 'backOne', 'forwardOne', 'forwardFive', 'toEnd'];
+const ARROW_KEYS = ['Home', 'Page Up', 'Left', 'Right', 'Page Down', 'End'];
 
 const css = (colour) => `#${(colour & 0xffffff).toString(16).padStart(6, '0')}`;
 
@@ -221,27 +229,40 @@ export class FormView {
     }
   }
 
-  // The element's own texts (captions, tooltips, names read out), in the language asked for.
-  showTexts(texts) {
+  // The element's own texts (captions, tooltips, names read out) in the language asked for,
+  // whose BCP 47 tag the form's parts take.
+  showTexts(texts, tag) {
     this.texts = texts;
+    this.root.lang = tag;
+    this.message.lang = tag;
     for (const node of this.root.parentNode.querySelectorAll('[data-text]')) {
       node.textContent = texts[node.dataset.text] ?? '';
     }
-    for (const arrow of this.arrows) {
-      arrow.title = texts[arrow.dataset.label] ?? '';
-      arrow.setAttribute('aria-label', arrow.title);
-    }
-    this.seconds.setAttribute('aria-label', texts.seconds ?? '');
-    this.moveBox.setAttribute('aria-label', texts.moveNumber ?? '');
+    this.arrows.forEach((arrow, i) => {
+      const text = texts[ARROW_TEXTS[i]] ?? '';
+      arrow.title = `${text} (${ARROW_KEYS[i]})`;
+      arrow.setAttribute('aria-label', text);
+    });
+    const tip = (node, text) => {
+      node.title = text ?? '';
+      node.setAttribute('aria-label', node.title);
+    };
+    tip(this.buttons.goTo, texts.goToTip);
+    tip(this.seconds, texts.secondsTip);
+    tip(this.moveBox, texts.moveBoxTip);
     this.showButtons(this.state);
   }
 
-  // Which of each pair of buttons shows, in its place.
+  // Which of each pair of buttons shows, in its place: its caption and what it does.
   showButtons(state) {
     const { texts, buttons } = this;
-    buttons.test.textContent = texts[state.trial ? 'trialEnd' : 'trial'] ?? '';
-    buttons.numbers.textContent = texts[state.numbers ? 'numbersEnd' : 'numbers'] ?? '';
-    buttons.auto.textContent = texts[state.autoPlay ? 'autoEnd' : 'auto'] ?? '';
+    const show = (button, name) => {
+      button.textContent = texts[name] ?? '';
+      button.title = texts[`${name}Tip`] ?? '';
+    };
+    show(buttons.test, state.trial ? 'trialEnd' : 'trial');
+    show(buttons.numbers, state.numbers ? 'numbersEnd' : 'numbers');
+    show(buttons.auto, state.autoPlay ? 'autoEnd' : 'auto');
   }
 
   // The main window's state (TPageViewer::State).

@@ -42,6 +42,8 @@ template.innerHTML = `<style>
              font: 12px GulimChe, NanumGothicCoding, "Nanum Gothic Coding", monospace; }
   .cbMark { left: 9px; top: 28px; display: flex; align-items: center; gap: 2px; white-space: nowrap; }
   .cbMark input { margin: 0; }
+  /* The English caption is longer than the panel's designed room after the box. */
+  .cbMark:lang(en) { left: 3px; }
   .cbMarkC { left: 8px; top: 46px; width: 44px; height: 21px; font: inherit; padding: 0; }
 </style>
 <div class="reference" role="dialog" aria-labelledby="reference-caption" tabindex="-1" hidden
@@ -66,6 +68,7 @@ template.innerHTML = `<style>
 
 const css = (colour) => `#${(colour & 0xffffff).toString(16).padStart(6, '0')}`;
 const STEP_TEXTS = ['backFive', 'backOne', 'forwardOne', 'forwardFive'];
+const STEP_KEYS = ['Page Up', 'Left', 'Right', 'Page Down'];
 
 export class ReferenceDialog {
   // Host: the element, whose box the dialog stays in.
@@ -123,14 +126,20 @@ export class ReferenceDialog {
     });
   }
 
-  showTexts(texts) {
-    this.closeButton.title = texts.close ?? '';
-    this.closeButton.setAttribute('aria-label', this.closeButton.title);
-    this.steps.slice(0, 4).forEach((step, i) => {
-      step.title = texts[STEP_TEXTS[i]] ?? '';
-      step.setAttribute('aria-label', step.title);
-    });
-    this.letters.setAttribute('aria-label', texts.letter ?? '');
+  // The element's texts in the language asked for, whose BCP 47 tag the dialog takes: the
+  // tooltips (with the keys the buttons have) and the names read out.
+  showTexts(texts, tag) {
+    this.dialog.lang = tag;
+    const tip = (node, text, key) => {
+      node.title = key ? `${text ?? ''} (${key})` : (text ?? '');
+      node.setAttribute('aria-label', text ?? '');
+    };
+    tip(this.closeButton, texts.closeTip, 'Esc');
+    this.steps.slice(0, 4).forEach((step, i) => tip(step, texts[STEP_TEXTS[i]], STEP_KEYS[i]));
+    this.steps[4].title = texts.studyTip ?? '';
+    this.pass.title = texts.passTip ?? '';
+    this.markCaption.parentNode.title = texts.markTip ?? '';
+    tip(this.letters, texts.lettersTip);
   }
 
   // The reference window's state (TPageViewer::referenceState).

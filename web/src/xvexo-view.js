@@ -17,8 +17,11 @@ import { fetchRecord, fileName } from './record-fetch.js';
 const News = { State: 1, Game: 2, ReferenceOpened: 4, ReferenceClosed: 8, Message: 16, Timer: 32 };
 // TXVexoViewModel's arrow tags.
 const Arrow = { ToStart: 0, BackOne: 2, ForwardOne: 3, ToEnd: 5 };
-// The coordinates a page may ask for, in the order of TCoordinates.
+// The coordinates a page may ask for.
 const COORDINATES = ['auto', 'designed', 'standard', 'none'];
+// The lang attribute of the element's parts for the core's language codes (the designed texts
+// are simplified Chinese); the others are their own tag.
+const LANGUAGE_TAGS = { zh: 'zh-Hans' };
 // The schemes fetch() reads a record from; another is refused as the desktop refuses it.
 const SCHEMES = new Set(['http:', 'https:', 'blob:', 'data:']);
 // A wheel's notch: 120 units of the core's, 100 pixels of a page's wheel event, 3 lines.
@@ -50,6 +53,7 @@ export class XVexoViewElement extends HTMLElement {
   #shownVersions = { comment: -1, record: -1 };
   #touch = null;
   #left = false;  // it was in the page and left it
+  #language = null;  // the code of the language the element's texts are in
 
   constructor() {
     super();
@@ -163,6 +167,7 @@ export class XVexoViewElement extends HTMLElement {
       this.#view?.dispose();
       this.#view = null;
       this.#state = null;
+      this.#language = null;
       this.#shownVersions = { comment: -1, record: -1 };
     });
   }
@@ -203,16 +208,21 @@ export class XVexoViewElement extends HTMLElement {
     return this.#viewReady;
   }
 
-  // The page's choices handed to the core (the one place they are), and the texts of the
-  // language chosen.
+  // The page's choices handed to the core (the one place they are): the coordinates of both
+  // boards, and the language of every text, the element's own and the templates' lang too.
   #applyChoices() {
     if (!this.#view) return;
     const { viewer } = this.#view;
-    viewer.setCoordinates(COORDINATES.indexOf(this.coordinates));
+    viewer.setCoordinates(this.coordinates);
     viewer.setLanguage(this.getAttribute('lang') ?? '');
-    const texts = viewer.texts();
-    this.#form.showTexts(texts);
-    this.#dialog.showTexts(texts);
+    const { language } = viewer.state();
+    if (language !== this.#language) {
+      this.#language = language;
+      const texts = viewer.texts();
+      const tag = LANGUAGE_TAGS[language] ?? language;
+      this.#form.showTexts(texts, tag);
+      this.#dialog.showTexts(texts, tag);
+    }
     this.#sync();
   }
 

@@ -124,7 +124,7 @@ describe('records read as the desktop reads them', () => {
     const cases = [
       ['board-too-large.sgf', desktopRecord(fixture('board-too-large.sgf')).message],
       ['bad-move.sgf', desktopRecord(fixture('bad-move.sgf')).message],
-      ['no-such-file.sgf', 'no-such-file.sgf holds no game record; the game shown is unchanged'],
+      ['no-such-file.sgf', 'no-such-file.sgf 中没有棋谱；显示的对局不变'],
       ['', 'Empty URL'],
       ['ftp://127.0.0.1/game.sgf', 'Cannot open ftp://127.0.0.1/game.sgf: the scheme "ftp" is not supported'],
       ['http://127.0.0.1:9/game.sgf', 'Cannot connect to 127.0.0.1:9: Failed to fetch'],
