@@ -11,23 +11,12 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "xvexoview.h"
-
-static int Failures = 0;
-
-#define CHECK(Condition)                                                                  \
-    do {                                                                                  \
-        if (!(Condition)) {                                                               \
-            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #Condition); \
-            ++Failures;                                                                   \
-        }                                                                                 \
-    } while (0)
+#include "host_c_support.h"
 
 /* --- A sink that lets the control go inside an event ----------------------------------------- */
 
 typedef struct TSink {
-    const XVDispatchVtbl* lpVtbl;
-    int Refs;
+    TSinkHead Head;
     int ReleaseOn;       /* the event inside which the control is let go; 0: none */
     XVDispatch* Control; /* the host's references, given up inside that event */
     XVexoViewWindow* Window;
@@ -36,38 +25,6 @@ typedef struct TSink {
     int Destroyed; /* OnDestroy heard */
 } TSink;
 
-static XVHRESULT SinkQueryInterface(XVDispatch* This, const XVGUID* Iid, void** Out) {
-    if (memcmp(Iid, &IID_IUnknown, sizeof *Iid) == 0 ||
-        memcmp(Iid, &IID_IDispatch, sizeof *Iid) == 0 ||
-        memcmp(Iid, &DIID_IXVexoViewEvents, sizeof *Iid) == 0) {
-        ++((TSink*)This)->Refs;
-        *Out = This;
-        return XV_S_OK;
-    }
-    *Out = NULL;
-    return XV_E_NOINTERFACE;
-}
-static uint32_t SinkAddRef(XVDispatch* This) {
-    return (uint32_t)++((TSink*)This)->Refs;
-}
-static uint32_t SinkRelease(XVDispatch* This) {
-    return (uint32_t)--((TSink*)This)->Refs;
-}
-static XVHRESULT SinkGetTypeInfoCount(XVDispatch* This, uint32_t* Count) {
-    (void)This;
-    *Count = 0;
-    return XV_S_OK;
-}
-static XVHRESULT SinkGetTypeInfo(XVDispatch* This, uint32_t I, uint32_t L, void** Info) {
-    (void)This, (void)I, (void)L;
-    *Info = NULL;
-    return XV_E_NOTIMPL;
-}
-static XVHRESULT SinkGetIDsOfNames(XVDispatch* This, const XVGUID* Iid, const char** Names,
-                                   uint32_t Count, uint32_t L, int32_t* Ids) {
-    (void)This, (void)Iid, (void)Names, (void)Count, (void)L, (void)Ids;
-    return XV_E_NOTIMPL;
-}
 static XVHRESULT SinkInvoke(XVDispatch* This, int32_t Id, const XVGUID* Iid, uint32_t L,
                             uint16_t Flags, XVDispParams* Params, XVVariant* Result,
                             XVExcepInfo* Excep, uint32_t* ArgErr) {
@@ -101,21 +58,6 @@ static XVHRESULT PutProperty(XVDispatch* D, int32_t Id, XVVariant Value) {
     int32_t Named = XV_DISPID_PROPERTYPUT;
     XVDispParams One = {&Value, &Named, 1, 1};
     return D->lpVtbl->Invoke(D, Id, NULL, 0, XV_DISPATCH_PROPERTYPUT, &One, NULL, NULL, NULL);
-}
-
-static XVVariant Bool(int B) {
-    XVVariant V;
-    memset(&V, 0, sizeof V);
-    V.vt = XV_VT_BOOL;
-    V.u.boolVal = B ? XV_VARIANT_TRUE : XV_VARIANT_FALSE;
-    return V;
-}
-static XVVariant Text(const char* T) {
-    XVVariant V;
-    memset(&V, 0, sizeof V);
-    V.vt = XV_VT_BSTR;
-    V.u.bstrVal = (char*)T;
-    return V;
 }
 
 /* A control with the sink connected, shown; the sink holds the host's references. */
@@ -165,7 +107,7 @@ int main(void) {
     /* A result variant is an output: the string a call left there is the host's to free, and
      * the freed variant may be passed again as it is, to any member. */
     {
-        TSink Sink = {&SinkVtbl, 1, 0, NULL, NULL, NULL, 0, 0};
+        TSink Sink = {{&SinkVtbl, 1}, 0, NULL, NULL, NULL, 0, 0};
         XVDispatch* C = MakeControl(Factory, &Sink);
         XVVariant Result;
         memset(&Result, 0, sizeof Result);
@@ -203,28 +145,28 @@ int main(void) {
         Sink.Point->lpVtbl->Release(Sink.Point);
         Sink.Window->lpVtbl->Release(Sink.Window);
         C->lpVtbl->Release(C);
-        CHECK(Sink.Destroyed == 1 && Sink.Refs == 1);
+        CHECK(Sink.Destroyed == 1 && Sink.Head.Refs == 1);
     }
 
     /* The last reference given up inside OnKeyPress: SendChar returns, then the control goes. */
     {
-        TSink Sink = {&SinkVtbl, 1, XV_DISPID_ONKEYPRESS, NULL, NULL, NULL, 0, 0};
+        TSink Sink = {{&SinkVtbl, 1}, XV_DISPID_ONKEYPRESS, NULL, NULL, NULL, 0, 0};
         MakeControl(Factory, &Sink);
         int32_t Delivered = -1;
         CHECK(Sink.Window->lpVtbl->SendChar(Sink.Window, '5', &Delivered) == XV_S_OK);
         CHECK(Sink.Released && Delivered == '5');
-        CHECK(Sink.Destroyed == 1 && Sink.Refs == 1);
+        CHECK(Sink.Destroyed == 1 && Sink.Head.Refs == 1);
     }
 
     /* The last reference given up inside OnPaint, while ProcessEvents paints the control: the
      * events go on to their end, the control goes when ProcessEvents returns. */
     {
-        TSink Sink = {&SinkVtbl, 1, XV_DISPID_ONPAINT, NULL, NULL, NULL, 0, 0};
+        TSink Sink = {{&SinkVtbl, 1}, XV_DISPID_ONPAINT, NULL, NULL, NULL, 0, 0};
         MakeControl(Factory, &Sink);
         XVexoViewWindow* Window = Sink.Window;
         CHECK(Window->lpVtbl->ProcessEvents(Window, 200) == XV_S_OK);
         CHECK(Sink.Released);
-        CHECK(Sink.Destroyed == 1 && Sink.Refs == 1);
+        CHECK(Sink.Destroyed == 1 && Sink.Head.Refs == 1);
     }
 
     Factory->lpVtbl->Release(Factory);

@@ -16,17 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "xvexoview.h"
-
-static int Failures = 0;
-
-#define CHECK(Condition)                                                                  \
-    do {                                                                                  \
-        if (!(Condition)) {                                                               \
-            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #Condition); \
-            ++Failures;                                                                   \
-        }                                                                                 \
-    } while (0)
+#include "host_c_support.h"
 
 /* --- A server on 127.0.0.1 in a child process ------------------------------------------------ */
 
@@ -90,8 +80,7 @@ static pid_t StartServer(int* Port) {
 /* --- The event sink ------------------------------------------------------------------------- */
 
 typedef struct TSink {
-    const XVDispatchVtbl* lpVtbl;
-    int Refs;
+    TSinkHead Head;
     int Events[256];
     int EventCount;
     int KeySeen;
@@ -99,38 +88,6 @@ typedef struct TSink {
     XVDispatch* Control; /* the control it listens to (no reference held) */
 } TSink;
 
-static XVHRESULT SinkQueryInterface(XVDispatch* This, const XVGUID* Iid, void** Out) {
-    if (memcmp(Iid, &IID_IUnknown, sizeof *Iid) == 0 ||
-        memcmp(Iid, &IID_IDispatch, sizeof *Iid) == 0 ||
-        memcmp(Iid, &DIID_IXVexoViewEvents, sizeof *Iid) == 0) {
-        ++((TSink*)This)->Refs;
-        *Out = This;
-        return XV_S_OK;
-    }
-    *Out = NULL;
-    return XV_E_NOINTERFACE;
-}
-static uint32_t SinkAddRef(XVDispatch* This) {
-    return (uint32_t)++((TSink*)This)->Refs;
-}
-static uint32_t SinkRelease(XVDispatch* This) {
-    return (uint32_t)--((TSink*)This)->Refs;
-}
-static XVHRESULT SinkGetTypeInfoCount(XVDispatch* This, uint32_t* Count) {
-    (void)This;
-    *Count = 0;
-    return XV_S_OK;
-}
-static XVHRESULT SinkGetTypeInfo(XVDispatch* This, uint32_t I, uint32_t L, void** Info) {
-    (void)This, (void)I, (void)L;
-    *Info = NULL;
-    return XV_E_NOTIMPL;
-}
-static XVHRESULT SinkGetIDsOfNames(XVDispatch* This, const XVGUID* Iid, const char** Names,
-                                   uint32_t Count, uint32_t L, int32_t* Ids) {
-    (void)This, (void)Iid, (void)Names, (void)Count, (void)L, (void)Ids;
-    return XV_E_NOTIMPL;
-}
 static XVHRESULT SinkInvoke(XVDispatch* This, int32_t Id, const XVGUID* Iid, uint32_t L,
                             uint16_t Flags, XVDispParams* Params, XVVariant* Result,
                             XVExcepInfo* Excep, uint32_t* ArgErr) {
@@ -183,25 +140,11 @@ static XVHRESULT PutProperty(XVDispatch* D, int32_t Id, XVVariant Value, uint16_
     return D->lpVtbl->Invoke(D, Id, NULL, 0, Flags, &One, NULL, NULL, NULL);
 }
 
-static XVVariant Bool(int B) {
-    XVVariant V;
-    memset(&V, 0, sizeof V);
-    V.vt = XV_VT_BOOL;
-    V.u.boolVal = B ? XV_VARIANT_TRUE : XV_VARIANT_FALSE;
-    return V;
-}
 static XVVariant I4(int32_t N) {
     XVVariant V;
     memset(&V, 0, sizeof V);
     V.vt = XV_VT_I4;
     V.u.lVal = N;
-    return V;
-}
-static XVVariant Text(const char* T) {
-    XVVariant V;
-    memset(&V, 0, sizeof V);
-    V.vt = XV_VT_BSTR;
-    V.u.bstrVal = (char*)T;
     return V;
 }
 
@@ -304,7 +247,7 @@ int main(void) {
     CHECK(A && B && A != B);
 
     /* The sink, on A only. */
-    TSink Sink = {&SinkVtbl, 1, {0}, 0, 0, -1, NULL};
+    TSink Sink = {{&SinkVtbl, 1}, {0}, 0, 0, -1, NULL};
     XVConnectionPointContainer* Container = NULL;
     XVConnectionPoint* Point = NULL;
     uint32_t Cookie = 0;
@@ -313,7 +256,7 @@ int main(void) {
     CHECK(Container->lpVtbl->FindConnectionPoint(Container, &DIID_IXVexoViewEvents, &Point) ==
           XV_S_OK);
     CHECK(Point->lpVtbl->Advise(Point, (XVUnknown*)&Sink, &Cookie) == XV_S_OK && Cookie != 0);
-    CHECK(Sink.Refs == 2);
+    CHECK(Sink.Head.Refs == 2);
 
     /* B first: whatever B does, the sink hears nothing. */
     XVexoViewWindow* WindowA = NULL;
@@ -434,7 +377,7 @@ int main(void) {
     Sink.Control = A;
     A->lpVtbl->Release(A);
     CHECK(Sink.EventCount == Before + 1 && Sink.Events[Before] == XV_DISPID_ONDESTROY);
-    CHECK(Sink.Refs == 1);
+    CHECK(Sink.Head.Refs == 1);
     CHECK(CanUnloadNow() == XV_S_FALSE);
     B->lpVtbl->Release(B);
     CHECK(CanUnloadNow() == XV_S_FALSE); /* the factory is still held */
